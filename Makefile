@@ -1,0 +1,45 @@
+# make test   everything CI does on a fresh machine: packages, warnings-as-errors build and ctest,
+#             the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzz run.
+# make check  the quick loop: build and ctest in build/.
+# make bench  build and run the benchmarks.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+.PHONY: test check deps build sanitize fuzz bench format clean
+
+test: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRU_WERROR=ON
+	cmake --build build -j $(JOBS)
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+	$(MAKE) sanitize fuzz
+
+deps:
+	tools/pakete-installieren.sh
+
+check:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+sanitize:
+	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DZIRU_WERROR=ON -DZIRU_SANITIZE=ON -DZIRU_BENCH=OFF
+	cmake --build build-san -j $(JOBS)
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
+	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
+
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRU_WERROR=ON -DZIRU_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	tests/fuzz/fuzz-laufen.sh build-fuzz $(FUZZ_SECONDS)
+
+bench:
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-bench -j $(JOBS)
+	for b in build-bench/bench/*_bench; do $$b; done
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-san build-fuzz build-bench
