@@ -27,10 +27,18 @@ T LiesLE(const unsigned char* p) {
 
 }  // namespace
 
-void Datenstrom::SchreibeInt8(std::int8_t wert) { SchreibeLE(zDaten, wert); }
-void Datenstrom::SchreibeInt16(std::int16_t wert) { SchreibeLE(zDaten, wert); }
-void Datenstrom::SchreibeInt32(std::int32_t wert) { SchreibeLE(zDaten, wert); }
-void Datenstrom::SchreibeBoolean(bool wert) { zDaten.push_back(wert ? '\1' : '\0'); }
+void Datenstrom::SchreibeInt8(std::int8_t wert) {
+  SchreibeLE(zDaten, wert);
+}
+void Datenstrom::SchreibeInt16(std::int16_t wert) {
+  SchreibeLE(zDaten, wert);
+}
+void Datenstrom::SchreibeInt32(std::int32_t wert) {
+  SchreibeLE(zDaten, wert);
+}
+void Datenstrom::SchreibeBoolean(bool wert) {
+  zDaten.push_back(wert ? '\1' : '\0');
+}
 
 void Datenstrom::SchreibeKurztext(std::string_view text) {
   const std::string_view passend = Texthilfen::AufZeichengrenzeGekuerzt(text, kKurztextMax);
@@ -44,7 +52,9 @@ void Datenstrom::SchreibeLangtext(std::string_view text) {
   zDaten.append(passend);
 }
 
-void Datenstrom::SchreibeBytes(std::string_view bytes) { zDaten.append(bytes); }
+void Datenstrom::SchreibeBytes(std::string_view bytes) {
+  zDaten.append(bytes);
+}
 
 const unsigned char* Datenstrom::Nimm(std::size_t n) {
   if (zFehler || n > Rest()) {

@@ -1,10 +1,13 @@
 // Datenstrom: the binary stream that every record is written to and read from.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ziru {
 
@@ -12,13 +15,15 @@ namespace ziru {
 //
 // Integers are little-endian; a Boolean is one byte, written as 0 or 1 and read as true when not 0.
 // A read past the end of the data, a negative text length or a text that is not valid UTF-8 puts
-// the stream into its failed state: that read and every later one yields 0, false or the empty
-// text and consumes nothing. Readers of records check `Fehlerhaft()` once at the end; nothing read
-// from a failed stream may be used.
+// the stream into its failed state: that read yields 0, false or the empty text, and every later
+// read does the same and consumes nothing. Readers of records check `Fehlerhaft()` once at the end;
+// nothing read from a failed stream may be used.
 class Datenstrom {
  public:
   static constexpr std::size_t kKurztextMax = 255;
   static constexpr std::size_t kLangtextMax = 32767;
+  // The Int16 upper bound of a Satzliste reaches 32767, so a list holds at most 32768 records.
+  static constexpr std::size_t kSatzlisteMax = 32768;
 
   Datenstrom() = default;
   explicit Datenstrom(std::string daten) : zDaten(std::move(daten)) {}
@@ -74,11 +79,19 @@ struct Farbe {
 };
 
 // Satzliste: an Int16 upper bound (-1 when empty), then that many plus one records.
-// `schreibe(element)` writes one element's record.
+// `schreibe(element)` writes one element's record. Elements past kSatzlisteMax are left out: the
+// Int16 bound cannot count them, and a bound that disagrees with the records after it would make
+// the whole file unreadable.
 template <typename Liste, typename Schreiber>
 void SatzlisteSchreiben(Datenstrom& strom, const Liste& liste, Schreiber schreibe) {
-  strom.SchreibeInt16(static_cast<std::int16_t>(static_cast<std::int32_t>(liste.size()) - 1));
-  for (const auto& element : liste) schreibe(element);
+  const std::size_t anzahl =
+      std::min(static_cast<std::size_t>(std::size(liste)), Datenstrom::kSatzlisteMax);
+  strom.SchreibeInt16(static_cast<std::int16_t>(static_cast<std::int32_t>(anzahl) - 1));
+  std::size_t geschrieben = 0;
+  for (const auto& element : liste) {
+    if (geschrieben++ == anzahl) break;
+    schreibe(element);
+  }
 }
 
 // Reads the upper bound and calls `lies()` once per element, each of which reads one record and
@@ -87,14 +100,16 @@ void SatzlisteSchreiben(Datenstrom& strom, const Liste& liste, Schreiber schreib
 template <typename Leser>
 void SatzlisteLesen(Datenstrom& strom, Leser lies) {
   const std::int32_t obergrenze = strom.LiesInt16();
-  for (std::int32_t i = 0; i <= obergrenze && !strom.Fehlerhaft(); ++i) lies();
+  for (std::int32_t i = 0; i <= obergrenze && !strom.Fehlerhaft(); ++i)
+    lies();
 }
 
 // Lists that store a count instead of an upper bound: an Int16 count, then that many records.
 template <typename Leser>
 void ZaehllisteLesen(Datenstrom& strom, Leser lies) {
   const std::int32_t anzahl = strom.LiesInt16();
-  for (std::int32_t i = 0; i < anzahl && !strom.Fehlerhaft(); ++i) lies();
+  for (std::int32_t i = 0; i < anzahl && !strom.Fehlerhaft(); ++i)
+    lies();
 }
 
 }  // namespace ziru

@@ -19,9 +19,13 @@ inline std::int32_t Begrenzt(double wert) {
 }  // namespace detail
 
 // Truncated toward zero; NaN gives 0, infinities and values outside Int32 clamp to its limits.
-inline std::int32_t GanzeZahl(double wert) { return detail::Begrenzt(std::trunc(wert)); }
+inline std::int32_t GanzeZahl(double wert) {
+  return detail::Begrenzt(std::trunc(wert));
+}
 
 // Rounded half away from zero, with the same handling of NaN and out-of-range values.
-inline std::int32_t GerundeteZahl(double wert) { return detail::Begrenzt(std::round(wert)); }
+inline std::int32_t GerundeteZahl(double wert) {
+  return detail::Begrenzt(std::round(wert));
+}
 
 }  // namespace ziru

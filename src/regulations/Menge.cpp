@@ -26,7 +26,9 @@ Menge Menge::Aus(std::string_view text) {
   return m;
 }
 
-void Menge::Speichern(Datenstrom& strom) const { strom.SchreibeLangtext(zElemente); }
+void Menge::Speichern(Datenstrom& strom) const {
+  strom.SchreibeLangtext(zElemente);
+}
 
 bool Menge::Enthalten(std::string_view s) const {
   return zElemente.find(Muster(Texthilfen::Getrimmt(s))) != std::string::npos;
@@ -44,18 +46,27 @@ void Menge::Entnehmen(std::string_view s) {
   if (pos != std::string::npos) zElemente.replace(pos, muster.size(), ",");
 }
 
-void Menge::EinfuegenZahl(std::int64_t i) { Einfuegen(Texthilfen::DezimalText(i)); }
-bool Menge::EnthaltenZahl(std::int64_t i) const { return Enthalten(Texthilfen::DezimalText(i)); }
-void Menge::EntnehmenZahl(std::int64_t i) { Entnehmen(Texthilfen::DezimalText(i)); }
+void Menge::EinfuegenZahl(std::int64_t i) {
+  Einfuegen(Texthilfen::DezimalText(i));
+}
+bool Menge::EnthaltenZahl(std::int64_t i) const {
+  return Enthalten(Texthilfen::DezimalText(i));
+}
+void Menge::EntnehmenZahl(std::int64_t i) {
+  Entnehmen(Texthilfen::DezimalText(i));
+}
 
 std::int32_t Menge::Anzahl() const {
   std::int32_t kommas = 0;
-  for (char c : zElemente) kommas += (c == ',');
+  for (char c : zElemente)
+    kommas += (c == ',');
   // n commas split the text into n + 1 fields; the two outer ones are empty.
   return kommas - 1;
 }
 
-void Menge::Setzen(std::string_view s) { zElemente = Texthilfen::MengenTextNormieren(s); }
+void Menge::Setzen(std::string_view s) {
+  zElemente = Texthilfen::MengenTextNormieren(s);
+}
 
 std::string Menge::Element(std::int32_t i) const {
   if (i < 1) return {};
@@ -72,13 +83,15 @@ std::string Menge::Element(std::int32_t i) const {
 void Menge::MengeEinfuegen(const Menge& m) {
   const Menge quelle = m;  // the argument may be the receiver itself
   const std::int32_t n = quelle.Anzahl();
-  for (std::int32_t i = 1; i <= n; ++i) Einfuegen(quelle.Element(i));
+  for (std::int32_t i = 1; i <= n; ++i)
+    Einfuegen(quelle.Element(i));
 }
 
 void Menge::MengeEntnehmen(const Menge& m) {
   const Menge quelle = m;
   const std::int32_t n = quelle.Anzahl();
-  for (std::int32_t i = 1; i <= n; ++i) Entnehmen(quelle.Element(i));
+  for (std::int32_t i = 1; i <= n; ++i)
+    Entnehmen(quelle.Element(i));
 }
 
 void Menge::Schnitt(const Menge& m) {
@@ -115,7 +128,9 @@ bool Teilmenge(const Menge& a, const Menge& b) {
   return true;
 }
 
-bool MengenGleich(const Menge& a, const Menge& b) { return Teilmenge(a, b) && Teilmenge(b, a); }
+bool MengenGleich(const Menge& a, const Menge& b) {
+  return Teilmenge(a, b) && Teilmenge(b, a);
+}
 
 bool Disjunkt(const Menge& a, const Menge& b) {
   const std::int32_t n = a.Anzahl();

@@ -17,10 +17,10 @@ class Datenstrom;
 // The integer overloads take only integral types that are not character types, so that a `char`
 // argument is a compile error instead of a silent call with its code.
 template <typename T>
-concept MengenZahl = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                     !std::same_as<T, signed char> && !std::same_as<T, unsigned char> &&
-                     !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
-                     !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
+concept MengenZahl =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+    !std::same_as<T, signed char> && !std::same_as<T, unsigned char> && !std::same_as<T, char8_t> &&
+    !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
 
 class Menge {
  public:

@@ -1,7 +1,10 @@
 // Texthilfen: trimming, numbers, UTF-8 code points, set texts and the name scrambler.
 #include "regulations/Texthilfen.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 
 namespace ziru::Texthilfen {
 
@@ -11,7 +14,9 @@ bool IstLeerraum(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(char c) {
+  return c >= '0' && c <= '9';
+}
 
 constexpr char32_t kErsatzzeichen = 0xFFFD;
 constexpr char32_t kSurrogatAnfang = 0xD800;
@@ -105,32 +110,43 @@ std::string Verschieben(std::string_view text, std::int64_t richtung) {
 std::string Getrimmt(std::string_view text) {
   std::size_t anfang = 0;
   std::size_t ende = text.size();
-  while (anfang < ende && IstLeerraum(text[anfang])) ++anfang;
-  while (ende > anfang && IstLeerraum(text[ende - 1])) --ende;
+  while (anfang < ende && IstLeerraum(text[anfang]))
+    ++anfang;
+  while (ende > anfang && IstLeerraum(text[ende - 1]))
+    --ende;
   return std::string(text.substr(anfang, ende - anfang));
 }
 
-std::string DezimalText(std::int64_t wert) { return std::to_string(wert); }
+std::string DezimalText(std::int64_t wert) {
+  return std::to_string(wert);
+}
 
 double Zahlwert(std::string_view text) {
   std::size_t i = 0;
-  bool negativ = false;
-  if (i < text.size() && text[i] == '-') {
-    negativ = true;
-    ++i;
-  }
+  if (i < text.size() && text[i] == '-') ++i;
   if (i >= text.size() || !IstZiffer(text[i])) return 0.0;
-  double wert = 0.0;
-  while (i < text.size() && IstZiffer(text[i])) wert = wert * 10.0 + (text[i++] - '0');
-  if (i + 1 < text.size() && text[i] == '.' && IstZiffer(text[i + 1])) {
+  while (i < text.size() && IstZiffer(text[i]))
     ++i;
-    double stelle = 0.1;
-    while (i < text.size() && IstZiffer(text[i])) {
-      wert += (text[i++] - '0') * stelle;
-      stelle /= 10.0;
-    }
+  if (i + 1 < text.size() && text[i] == '.' && IstZiffer(text[i + 1])) {
+    i += 2;
+    while (i < text.size() && IstZiffer(text[i]))
+      ++i;
   }
-  return negativ ? -wert : wert;
+  // from_chars rounds correctly, so "0.7" is the same double as the literal 0.7; summing digit by
+  // digit would be off in the last place.
+  double wert = 0.0;
+  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + i, wert);
+  static_cast<void>(ende);
+  if (fehler == std::errc::result_out_of_range) {
+    // Too large when the whole part holds a digit other than 0, else too small to tell from 0.
+    const std::string_view zahl = text.substr(0, i);
+    const std::string_view ganz = zahl.substr(0, zahl.find('.'));
+    if (ganz.find_first_of("123456789") == std::string_view::npos) return 0.0;
+    return zahl[0] == '-' ? -std::numeric_limits<double>::infinity()
+                          : std::numeric_limits<double>::infinity();
+  }
+  // "-0" is the number 0, not a negative zero that would print with its sign.
+  return wert == 0.0 ? 0.0 : wert;
 }
 
 bool GueltigesUTF8(std::string_view text) {
@@ -163,7 +179,8 @@ std::u32string NachUTF32(std::string_view text) {
 std::string NachUTF8(std::u32string_view text) {
   std::string aus;
   aus.reserve(text.size());
-  for (char32_t c : text) KodiereEines(c, aus);
+  for (char32_t c : text)
+    KodiereEines(c, aus);
   return aus;
 }
 
@@ -179,11 +196,14 @@ std::string_view AufZeichengrenzeGekuerzt(std::string_view text, std::size_t max
   if (text.size() <= max_bytes) return text;
   std::size_t ende = max_bytes;
   // Step back over continuation bytes to the start of the character that would be cut.
-  while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) --ende;
+  while (ende > 0 && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80)
+    --ende;
   return text.substr(0, ende);
 }
 
-std::string BoolZuText(bool wert) { return wert ? "1" : "0"; }
+std::string BoolZuText(bool wert) {
+  return wert ? "1" : "0";
+}
 
 std::string OhneLeerzeichen(std::string_view text) {
   std::string aus;
@@ -201,9 +221,13 @@ std::string MengenTextNormieren(std::string_view text) {
   return OhneLeerzeichen(s);
 }
 
-std::string ZweiStellen(std::int64_t i) { return i > 9 ? DezimalText(i) : "0" + DezimalText(i); }
+std::string ZweiStellen(std::int64_t i) {
+  return i > 9 ? DezimalText(i) : "0" + DezimalText(i);
+}
 
-std::string TextVerschleiern(std::string_view klartext) { return Verschieben(klartext, +1); }
+std::string TextVerschleiern(std::string_view klartext) {
+  return Verschieben(klartext, +1);
+}
 
 std::string TextEntschleiern(std::string_view gespeichert) {
   return Verschieben(gespeichert, -1);

@@ -18,10 +18,14 @@ std::string DezimalText(std::int64_t wert);
 
 // The number value of a text: an optional minus sign, digits, optionally "." and digits, read up
 // to the first character that cannot continue it; 0 when the text does not begin with a number.
+// A blank, a plus sign or an exponent ends the number. A whole part too large for a double gives
+// ±infinity.
 double Zahlwert(std::string_view text);
 
 // Equal texts compare byte-exact: letter case counts.
-inline bool GleicheTexte(std::string_view a, std::string_view b) { return a == b; }
+inline bool GleicheTexte(std::string_view a, std::string_view b) {
+  return a == b;
+}
 
 // --- Code points ------------------------------------------------------------------------------
 
@@ -44,7 +48,9 @@ std::string MengenTextNormieren(std::string_view text);
 // Every blank (the space character) removed; other white space stays.
 std::string OhneLeerzeichen(std::string_view text);
 // Every text is UTF-8 already: the argument unchanged.
-inline std::string AlsUTF8(std::string_view text) { return std::string(text); }
+inline std::string AlsUTF8(std::string_view text) {
+  return std::string(text);
+}
 // The decimal text of i, with a leading "0" when i is 9 or less.
 std::string ZweiStellen(std::int64_t i);
 
