@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "regulations/Darstellung.h"
 #include "regulations/Menge.h"
 
 namespace ziru {
@@ -89,17 +90,110 @@ class APODatei {
   bool MarkDarstellungDoppelt(std::int32_t id) const;
   void MarkDarstellungLoeschen(std::int32_t i);
 
+  // The first style with this ID, the object itself; nullptr when there is none.
+  std::shared_ptr<MarkDarstellung> MarkDarstellungSuchen(std::int32_t id) const;
+  // Puts the style itself in place of the first style with its ID; a style whose ID the block
+  // lacks is not added.
+  void SetzeMarkDarstellung(std::shared_ptr<MarkDarstellung> darstellung);
+  // A copy of the first style with this ID that shares nothing with it; nullptr when none.
+  std::unique_ptr<MarkDarstellung> LiefereMarkDarstellung(std::int32_t id) const;
+  // A new cell display merged from the styles of the marks in m, taken in ascending mark order
+  // so that the highest-numbered mark wins colour and character; m stays unchanged.
+  Darstellung KursDarstellung(const Menge& m) const;
+  Darstellung FachDarstellung(const Menge& m) const;
+
   // --- Rule-set versions, in stored order (filled by the reader only) ---
   std::int32_t APOMax() const;
   // nullptr outside 0 to APOMax().
   APOGost* APOZeigen(std::int32_t i);
   const APOGost* APOZeigen(std::int32_t i) const;
+  // The first version with this number; nullptr when there is none. The pupil keeps the pointer.
+  APOGost* LiefereAktuelleAPO(std::int32_t version);
+  const APOGost* LiefereAktuelleAPO(std::int32_t version) const;
+  // The position of the first version with this number; -1 when there is none.
+  std::int32_t LiefereAPOIndex(std::int32_t version) const;
+  // The number of the first version with this name; -1 when there is none.
+  std::int32_t LiefereAPOversionNachName(std::string_view name) const;
+  // The version numbers in list order, each once.
+  Menge LiefereAPOVersionMenge() const;
+
+  // --- Half-year lookups (a number outside the list names no half-year) ---
+  // Empty outside 0 to HalbjahrMax().
+  std::string HalbjahrBezeichnung(std::int32_t i) const;
+  // "akt" for 7 whatever the block holds (a language running now); else empty outside the list.
+  std::string HalbjahrKuerzel(std::int32_t i) const;
+  // Every subject set below is new and the caller's to change. Empty outside the list.
+  Menge ErlaubteFaecherImHalbjahr(std::int32_t i) const;
+  // The subjects of half-year 0, the lower secondary school.
+  Menge ErlaubteFaecherSekundar() const;
+  // The subjects of half-years 1 to HalbjahrMax(), each once at its first appearance.
+  Menge ErlaubteFaecherOberstufe() const;
+  // The same over the qualification phase, half-years 3 to HalbjahrMax().
+  Menge ErlaubteFaecherQualphase() const;
+  // False outside the list.
+  bool FachHalbjahrMoeglich(std::int32_t hj, std::string_view kuerzel) const;
+
+  // --- Subjects by code (the first subject in catalogue order with that code decides) ---
+  // Empty when no subject has the code.
+  std::string FachNameVonKuerzel(std::string_view kuerzel) const;
+  // 0 when no subject has the code, the same as for the first subject.
+  std::int32_t FachNummerVonKuerzel(std::string_view kuerzel) const;
+  // The weekly hours of a course with the marks m: GK with mark 0, else LK with mark 1 or 2, else
+  // the next subject of that code is asked; 0 when none answers.
+  std::int32_t FachStunden(std::string_view kuerzel, const Menge& m) const;
+  // Only a continued foreign language counts; a newly begun one counts when it is continued too.
+  bool FachIstFremdsprache(std::string_view kuerzel) const;
+  bool FachIstNeueFremdsprache(std::string_view kuerzel) const;
+
+  // The subjects that a mark-list text allows, such as "[1,2][5]": within a group the marks'
+  // subjects intersect, groups and versions unite. The empty text allows the upper-school
+  // subjects. Scanning stops at a group without its "]" and at anything that is not a group; a
+  // mark number that a version lacks narrows nothing. This form asks the versions whose numbers
+  // the set holds, the other form every version.
+  Menge MoeglicheFaecher(std::string_view markliste, const Menge& versionen) const;
+  Menge MoeglicheFaecher(std::string_view markliste) const;
+
+  // Takes over the other block's half-year texts and allowed subjects (narrowed to this block's
+  // subjects) and its display styles, which the two blocks then share. Half-years the other block
+  // lacks get empty texts and no subjects.
+  void AnpassenAn(const APODatei& andere);
 
   // --- Grades of grade system 0 ---
   // The highest index of zNoten, -1 when the block has no grade system or it has no grades.
   std::int32_t NotenMax() const;
   // Grade i of grade system 0, the same object; nullptr outside 0 to NotenMax().
   std::shared_ptr<Note> NoteZeigen(std::int32_t i) const;
+  // The short form of grade i; empty outside 0 to NotenMax().
+  std::string NotenKuerzel(std::int32_t i) const;
+  // The value of the first grade with this short form; kKeineNote when there is none.
+  std::int32_t NotenWert(std::string_view s) const;
+  // NotenWert, or 0 when that is negative: a grade without points counts as 0 points.
+  std::int32_t NotenwertUeberNull(std::string_view s) const;
+  // The points of a grade as two-digit text: "--" for the empty text, the text itself when it
+  // names no grade or a grade with a negative value.
+  std::string NotenPunkte(std::string_view s) const;
+  // The short form of the first grade worth these points ("7" and "07" alike for a value below
+  // 10; a grade with a negative value by its short form). Empty for "" and "--", " " when no grade
+  // matches.
+  std::string PunkteNote(std::string_view s) const;
+  // The name of the first grade with this short form; "--" for the empty text and when none.
+  std::string NotenName(std::string_view s) const;
+  // The value of the first grade with this name; kKeineNote when there is none.
+  std::int32_t NotenNameWert(std::string_view name) const;
+  // Whether s is empty or some grade has it as its short form.
+  bool NoteOK(std::string_view s) const;
+
+  // The value of a text that names no grade.
+  static constexpr std::int32_t kKeineNote = -100;
+
+  // --- Fixed word tables ---
+  // The digit of a conduct grade from "sehr gut" to "unbefriedigend", and back; else empty.
+  static std::string KopfnoteInZahl(std::string_view s);
+  static std::string KopfZahlInNote(std::string_view s);
+  // The first character of a grade with one decimal in words ("1" to "4"), and the last, the
+  // tenths digit ("0" to "9"); else empty.
+  static std::string WortNote(std::string_view s);
+  static std::string WortZehntel(std::string_view s);
 
   // --- All-marks index: one mark per number over all versions ---
   // Rebuilds the index from the versions; the reader calls it as its last step.
@@ -111,6 +205,17 @@ class APODatei {
   // Subject and course marks together, in the order in which they were filed.
   std::int32_t AlleMarkierungMax() const;
   std::shared_ptr<Markierung> AlleMarkierungZeigen(std::int32_t i) const;
+  // The first filed mark with this number; nullptr when there is none.
+  std::shared_ptr<Markierung> AlleMarkierungSuchen(std::int32_t id) const;
+  // The number of the first filed mark with this name; 0 when there is none.
+  std::int32_t AlleMarkIDSuchen(std::string_view name) const;
+  // The smallest mark number in the set: the least integer from 0 up whose decimal text is an
+  // element. -1 when no element is such a text ("07", "-1" and "abc" are none).
+  static std::int32_t ErsteMarkNummer(const Menge& m);
+  // A text of groups of mark numbers such as "[1,2][3]" reduced to the marks that the index holds
+  // and that are allowed in half-year hj; a group left empty vanishes, and "[0]" stands for an
+  // empty result. A character other than a digit, "[", "," or "]" is dropped.
+  std::string PruefeMarkString(std::string_view s, std::int32_t hj) const;
 
   // --- Derived subject sets ---
   // The subject codes in catalogue order, each once.
