@@ -6,9 +6,11 @@
 #include "regulations/Berechnung.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/Fachgruppe.h"
+#include "regulations/GeRBereich.h"
 #include "regulations/Listenoperationen.h"
 #include "regulations/MarkListe.h"
 #include "regulations/Markierung.h"
+#include "regulations/Notenbereich.h"
 #include "regulations/Pruefliste.h"
 #include "regulations/Texthilfen.h"
 
