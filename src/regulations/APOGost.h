@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "regulations/Menge.h"
@@ -229,6 +230,15 @@ class APOGost {
   // list lacks, and the empty text, are worth -100).
   GeREinstufung GeREinstufen(const APODatei& block, std::string_view fach, std::int32_t von,
                              std::int32_t bis, std::string_view note) const;
+  // Enters the level into a language course of the pupil (its `Fach`, `Von`, `Bis` and `Note`
+  // are read, `GeR` and `manuell` set). A template, so that the regulations do not depend on the
+  // pupil record that defines the language course.
+  template <typename Sprachkurs>
+  void GeREintragen(const APODatei& block, Sprachkurs& k) const {
+    GeREinstufung e = GeREinstufen(block, k.Fach, k.Von, k.Bis, k.Note);
+    k.GeR = std::move(e.GeR);
+    k.manuell = e.manuell;
+  }
 
   // --- Subject sets ---
   // All subject codes of the version: the set of the base group "alle Fächer".
