@@ -1,0 +1,118 @@
+// Auswertung: the rule language evaluated against one pupil's career.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "regulations/Menge.h"
+
+namespace ziru {
+
+class Schueler;
+class Pruefliste;
+class Kursraster;
+class KursStatistik;
+
+// The operations with which the rule language reads, checks, counts and marks a pupil's career.
+// An Auswertung refers to the pupil without owning it and carries the state of one evaluation:
+// the bracket nesting depth and the marking-rule lists being worked on, so that recursion through
+// rule texts is bounded. Rule texts are read from the front and consumed: an operation that takes
+// `std::string&` removes what it read and leaves the rest; callers pass a copy of stored texts.
+class Auswertung {
+ public:
+  // Nesting deeper than this many brackets in one rule text counts as malformed.
+  static constexpr int kMaxTiefe = 256;
+
+  explicit Auswertung(Schueler& schueler) : zSchueler(schueler) {}
+
+  // --- Course patterns, set and number expressions -------------------------------------------
+  //
+  // Both expression readers read the pupil's data at the moment of the call and cache nothing.
+  // A group nested deeper than kMaxTiefe makes the expression malformed: it is still read to its
+  // end, so that s continues behind it, but its value is the fallback, the empty set or 0.
+
+  // The codes of the subjects that the decoded pattern k selects for this pupil: without
+  // half-years the career subjects whose subject marks fit, in career order; otherwise the
+  // version's catalogue kept to the subjects that match in every listed half-year 0 to 7.
+  // NilObjectException for a pupil without rule-set version (when half-years are listed).
+  Menge FachMenge(const Kursraster& k) const;
+  // Reads the set expression at the front of s and takes it off s; s keeps the first character
+  // that does not continue the expression. NilObjectException for a subject group that the
+  // version lacks and for a pupil without rule-set version.
+  Menge ErmittleMenge(std::string& s);
+  // The point values of the taken courses of half-years 1 to 6 that the pattern k selects.
+  std::int32_t PunktSumme(const Kursraster& k) const;
+  // Reads the number expression at the front of s and takes it off s, as ErmittleMenge does. The
+  // value is single precision and may be infinite or NaN after a division by 0: callers make it
+  // a whole number with GanzeZahl. NilObjectException also for an Abitur subject number outside
+  // 1 to 4.
+  float ErmittleZahl(std::string& s);
+  // Whether the expression that ErmittleMenge or ErmittleZahl read last nested a group deeper than
+  // kMaxTiefe, so that its value is the fallback rather than a computed one.
+  bool AusdruckZuTief() const { return zAusdruckZuTief; }
+
+  // --- Conditions, check runs, messages, course statistics -----------------------------------
+
+  // The value of the condition s for the pupil; the empty condition is true. Only "mark0" and
+  // "mark+" change anything (they run a marking). A text that fits no form gives what its steps
+  // give, mostly false. A text whose brackets, of all three kinds and patterns included, nest
+  // deeper than kMaxTiefe is malformed, and the whole condition is false.
+  bool Pruefe(std::string s);
+
+  // Whether the check list with this number was entered since GeprueftMenge was last emptied.
+  bool BereitsGeprueft(std::int32_t id) const;
+  // Runs the check program (a Pruefliste built from list numbers), recording in the pupil's base
+  // data the number of every failed statement and the entry mark (number times 100) of every
+  // shown list entered. With immer false the run is left out when BereitsGeprueft(liste.Id).
+  // Throws NilObjectException for a pupil without rule-set version and for a program whose block
+  // has no closing "ende"; errors of the conditions pass through, the results so far kept.
+  void Pruefen(const Pruefliste& liste, bool immer);
+
+  // The pupil's own result set, not a copy: changing it changes the results.
+  Menge& AlleFehler();
+  Menge& Fehlermenge();
+  void FehlermengeLeeren();
+  // A new set: the numbers recorded for the shown check list listId, in order, without its entry
+  // mark, up to the first number of another shown list.
+  Menge Fehlermenge(std::int32_t listId);
+  // As Fehlermenge(listId), without the numbers whose message text is a warning.
+  Menge FehlermengeOhneWarnungen(std::int32_t listId);
+  // The message text of a recorded number, the built-in messages computed; the empty text for an
+  // entry mark, an unknown list or statement, and a built-in message whose condition is not met.
+  std::string FehlerText(std::int32_t id);
+  // Always the empty text.
+  std::string LiefereBeratungslehrerSatz() const;
+  std::string AbiSpracheVonBis(std::int32_t i) const;
+
+  // The hours and course counts of the current career from formulas 1 to 13 of the rule-set
+  // version, each made a whole number; NilObjectException when a formula is missing.
+  KursStatistik LiefereKursStatistik();
+
+  // --- Automatic course marking ---------------------------------------------------------------
+
+  // Runs mark list n on the pupil's courses (neu: first remove the list's mark); true when a
+  // marking was entered. Each run keeps its search state to itself (Markierungslauf). A rule
+  // condition that asks again for a list whose run is still going gets false, so runs never nest
+  // without end. NilObjectException for a pupil without rule-set version and for a list number
+  // that the version lacks.
+  bool Markiere(std::int32_t n, bool neu);
+
+ private:
+  // The numbers of the mark lists whose runs are going on, outermost first.
+  Menge zLaufendeMarklisten;
+
+ private:
+  Schueler& zSchueler;
+  int zTiefe = 0;
+
+  // Set and number expressions: the recursive readers behind ErmittleMenge and ErmittleZahl, and
+  // whether a group of the expression being read lay deeper than kMaxTiefe.
+  Menge MengeLesen(std::string& s);
+  Menge MengenFaktor(std::string& s);
+  float ZahlLesen(std::string& s);
+  float ZahlFaktor(std::string& s);
+  float AbiPunkte(std::string& s);
+  bool zAusdruckZuTief = false;
+};
+
+}  // namespace ziru

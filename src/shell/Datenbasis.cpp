@@ -1,0 +1,83 @@
+// Datenbasis: loading the configuration file and taking its content over as a whole.
+#include "shell/Datenbasis.h"
+
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "pupil/Schueler.h"
+#include "regulations/Anwendungsdaten.h"
+#include "regulations/Dateien.h"
+#include "shell/Konfiguration.h"
+#include "shell/Mitteilungen.h"
+#include "shell/Startzustand.h"
+
+namespace ziru::Datenbasis {
+
+std::unique_ptr<Schuelerliste> AlleSchueler;
+std::string MailAdresse;
+bool SprachenVorgabe = true;
+
+namespace {
+
+bool Warnen(std::string_view text) {
+  Mitteilungen::WarnungZeigen(std::string(text));
+  return false;
+}
+
+// Takes a completely read file over. Both pupil values are replaced in either form, so no pupil
+// of an earlier block outlives it; the pupils go before the block they refer to.
+void Uebernehmen(Konfiguration k) {
+  AktuellerSchueler = std::move(k.AktuellerSchueler);
+  AlleSchueler = std::move(k.AlleSchueler);
+  APODaten = std::move(k.APODaten);
+  MailAdresse = std::move(k.MailAdresse);
+  SprachenVorgabe = k.SprachenVorgabe;
+  Startzustand::Listenmodus = k.Listenmodus;
+  Startzustand::Schulmodus = k.Schulmodus;
+  // The single-pupil form carries no such value and leaves it as it was.
+  if (k.Listenmodus) APOVersionVorgabe = k.APOVersionVorgabe;
+}
+
+}  // namespace
+
+bool KonfigurationLaden() {
+  return KonfigurationLaden(std::filesystem::path(kKonfigurationsdatei));
+}
+
+bool KonfigurationLaden(const std::filesystem::path& datei) {
+  std::error_code fehler;
+  const bool vorhanden = std::filesystem::exists(datei, fehler);
+  if (fehler) return Warnen(kNichtGeoeffnet);
+  if (!vorhanden) return Warnen(kNichtGefunden);
+
+  std::optional<std::string> daten = Dateien::LesenDatei(datei);
+  if (!daten) return Warnen(kNichtGeoeffnet);
+
+  GeleseneKonfiguration gelesen = KonfigurationLesen(std::move(*daten));
+  switch (gelesen.Status) {
+    case Lesestatus::VersionAbgelehnt:
+      return Warnen(kVersionAbgelehnt);
+    case Lesestatus::Beschaedigt:
+      // A damaged file is reported as one that cannot be opened, and the program ends as it
+      // does for a missing file, rather than running on with half of it.
+      return Warnen(kNichtGeoeffnet);
+    case Lesestatus::Gelesen:
+      break;
+  }
+  Uebernehmen(std::move(gelesen.Inhalt));
+  return true;
+}
+
+void StartwerteSetzen() {
+  AktuellerSchueler.reset();
+  AlleSchueler.reset();
+  APODaten.reset();
+  APOVersionVorgabe = 0;
+  MailAdresse.clear();
+  SprachenVorgabe = true;
+  Startzustand::Listenmodus = false;
+  Startzustand::Schulmodus = false;
+}
+
+}  // namespace ziru::Datenbasis

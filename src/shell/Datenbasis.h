@@ -1,0 +1,47 @@
+// Datenbasis: the configuration loader and the loaded objects that the whole program reads.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/Schuelerliste.h"
+
+namespace ziru::Datenbasis {
+
+// The configuration file, by its bare name: it is looked up in the current working directory.
+inline constexpr std::string_view kKonfigurationsdatei = "ZIRUZurad.tvl";
+
+// The warnings of the loader, in the program's own spelling.
+inline constexpr std::string_view kNichtGefunden =
+    "Die Konfigurationsdatei für ZIRUZUrad wurde nicht gefunden.";
+inline constexpr std::string_view kNichtGeoeffnet =
+    "Die Konfigurationsdatei für ZIRUZUrad konnte nicht geöffnet werden.";
+inline constexpr std::string_view kVersionAbgelehnt =
+    "Diese Version der Konfigurationsdatei für ZIRUZUrad kann von diesem Programm nicht "
+    "bearbeitet werden.";
+
+// Besides these, loading sets APODaten, AktuellerSchueler and APOVersionVorgabe
+// (regulations/Anwendungsdaten.h) and the flags of Startzustand.
+
+// The class list of a class-list file; nullptr before loading and in the single-pupil form.
+extern std::unique_ptr<Schuelerliste> AlleSchueler;
+// The counselling teachers' mail address in plain text; empty before loading.
+extern std::string MailAdresse;
+// Start state of the wizard's box confirming the languages; true before loading.
+extern bool SprachenVorgabe;
+
+// Reads the configuration file "ZIRUZurad.tvl" into the application-wide values. False after a
+// warning when the file is missing, cannot be read, has a version below 6, or is damaged or cut
+// short (then with the warning for a file that cannot be opened); nothing is changed then. True
+// when the whole file was read; bytes after its last record are ignored.
+bool KonfigurationLaden();
+// The same with the file given; for tests and tools.
+bool KonfigurationLaden(const std::filesystem::path& datei);
+
+// Gives every application-wide value of the loader its start value again, the current pupil and
+// the class list before the block they refer to.
+void StartwerteSetzen();
+
+}  // namespace ziru::Datenbasis

@@ -1,0 +1,79 @@
+// Tests of reading a whole file and of writing one through a temporary file in the same folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "regulations/Dateien.h"
+
+namespace ziru {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DateienTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zOrdner = fs::temp_directory_path() /
+              ("ziru-dateien-" + std::to_string(std::random_device{}()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(zOrdner);
+  }
+  void TearDown() override { fs::remove_all(zOrdner); }
+
+  fs::path Pfad(const std::string& name) const { return zOrdner / name; }
+
+  static void Ablegen(const fs::path& pfad, const std::string& bytes) {
+    std::ofstream(pfad, std::ios::binary) << bytes;
+  }
+
+  // The folder's entries other than `ausser`: a temporary file left behind shows up here.
+  int AndereEintraege(const fs::path& ausser) const {
+    int anzahl = 0;
+    for (const auto& eintrag : fs::directory_iterator(zOrdner))
+      if (eintrag.path() != ausser) ++anzahl;
+    return anzahl;
+  }
+
+ private:
+  fs::path zOrdner;
+};
+
+TEST_F(DateienTest, LesenGibtAlleBytesAuchNullbytes) {
+  const std::string bytes("a\0b\xFF", 4);
+  Ablegen(Pfad("daten.tvl"), bytes);
+  EXPECT_EQ(Dateien::LesenDatei(Pfad("daten.tvl")), bytes);
+  Ablegen(Pfad("leer.tvl"), "");
+  EXPECT_EQ(Dateien::LesenDatei(Pfad("leer.tvl")), std::string());
+}
+
+TEST_F(DateienTest, FehlendeDateiUndOrdnerLassenSichNichtLesen) {
+  EXPECT_EQ(Dateien::LesenDatei(Pfad("fehlt.tvl")), std::nullopt);
+  fs::create_directory(Pfad("ordner.tvl"));
+  EXPECT_EQ(Dateien::LesenDatei(Pfad("ordner.tvl")), std::nullopt);
+}
+
+TEST_F(DateienTest, SchreibenErsetztDieDateiUndHinterlaesstNichts) {
+  const fs::path ziel = Pfad("ZIRUZurad.tvl");
+  Ablegen(ziel, "alter Inhalt, länger als der neue");
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ziel, std::string("neu\0", 4)));
+  EXPECT_EQ(Dateien::LesenDatei(ziel), std::string("neu\0", 4));
+  EXPECT_EQ(AndereEintraege(ziel), 0);
+}
+
+TEST_F(DateienTest, FehlgeschlagenesSchreibenLaesstAllesWieEsWar) {
+  // The target is a folder: the temporary file is written but cannot replace it.
+  const fs::path ordner = Pfad("ordner.tvl");
+  fs::create_directory(ordner);
+  EXPECT_FALSE(Dateien::SchreibenDateiAtomar(ordner, "bytes"));
+  EXPECT_TRUE(fs::is_directory(ordner));
+  EXPECT_EQ(AndereEintraege(ordner), 0);
+
+  EXPECT_FALSE(Dateien::SchreibenDateiAtomar(Pfad("fehlt") / "datei.tvl", "bytes"));
+  EXPECT_FALSE(fs::exists(Pfad("fehlt")));
+}
+
+}  // namespace
+}  // namespace ziru

@@ -1,0 +1,280 @@
+// Tests of the automatic course marking: the markings that rule sets give, nesting and the budget.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MarkierFixture.h"
+#include "PruefFixture.h"
+#include "pupil/Schueler.h"
+#include "regulations/NilObjectException.h"
+#include "rules/Auswertung.h"
+#include "rules/Markierungslauf.h"
+
+namespace ziru {
+namespace {
+
+using markiertest::Block;
+using markiertest::Laufbahnschueler;
+using markiertest::Liste;
+using markiertest::Markiert;
+using markiertest::MitMarkregeln;
+using markiertest::Qualifikationsphase;
+using prueftest::FachAngabe;
+using prueftest::KursAngabe;
+
+class Markieren : public MitMarkregeln {};
+
+// Three possible courses, one rule "exactly 2": subject 0 half-year 1 worth 12, subject 0
+// half-year 2 worth 8, subject 1 half-year 1 worth 10. Mark 5 is allowed in half-years 1 and 2
+// only, and E is not taken in half-year 2, so no other course can carry it.
+std::unique_ptr<Schueler> DreiKandidaten() {
+  return Laufbahnschueler({
+      {"D", "", {{true, "12", ",0,"}, {true, "08", ",0,"}}},
+      {"E", "", {{true, "10", ",0,"}, {false, "15", ",0,"}}},
+  });
+}
+
+TEST_F(Markieren, DreiKandidatenGenauZwei) {
+  Laden(Block({Liste(1, {"(0,2={1-2,?,?,?})"})}, {"1", "2"}));
+  auto s = DreiKandidaten();
+  Auswertung auswertung(*s);
+  Markierungslauf lauf(auswertung, *s);
+
+  EXPECT_TRUE(lauf.Markiere(1, true));
+  EXPECT_EQ(Markiert(*s), "D1 E1");
+  // The marking is part of a check run: it does not mark the pupil changed.
+  EXPECT_FALSE(s->istGeaendert);
+  // 12 and 10 are the first solution (sum 22); adding 8 is cut, and the bound skips the rest:
+  // three nodes decide a candidate, three return at once (past the last candidate, without 10,
+  // without 12).
+  EXPECT_EQ(lauf.BesuchteKnoten(), 6);
+  EXPECT_FALSE(lauf.GrenzeErreicht());
+  // The best grid is the one entered; the working grid is back where the search began.
+  EXPECT_EQ(lauf.OptLoesung().MusterAusgeben(), "1 0 0 0 0 0 1 0 0 0 0 0 ");
+  EXPECT_EQ(lauf.Arbeitsmuster().KursAnzahl(), 0);
+  EXPECT_EQ(lauf.LiefereLaufbahnmuster().MusterAusgeben(), "1 1 1 1 1 1 1 0 1 1 1 1 ");
+
+  // The same through the condition that starts a marking.
+  auto zweiter = DreiKandidaten();
+  EXPECT_TRUE(Auswertung(*zweiter).Pruefe("mark0(1)"));
+  EXPECT_EQ(Markiert(*zweiter), "D1 E1");
+}
+
+// Of two candidates of equal value of which only one may be taken, the lower subject index wins,
+// and within one subject the earlier half-year.
+TEST_F(Markieren, GleicherWertFruehererKandidat) {
+  Laden(Block({Liste(1, {"(0,1={3-4,?,?,?})"})}));
+  const KursAngabe leer{};
+  auto zweiFaecher = Laufbahnschueler({
+      {"E", "", {leer, leer, {true, "10", ",0,"}, {false, "", ",0,"}}},
+      {"D", "", {leer, leer, {true, "10", ",0,"}, {false, "", ",0,"}}},
+  });
+  EXPECT_TRUE(Auswertung(*zweiFaecher).Markiere(1, true));
+  EXPECT_EQ(Markiert(*zweiFaecher), "D3");
+
+  auto einFach = Laufbahnschueler({{"M", "", {leer, leer, {true, "10"}, {true, "10"}}}});
+  EXPECT_TRUE(Auswertung(*einFach).Markiere(1, true));
+  EXPECT_EQ(Markiert(*einFach), "M3");
+}
+
+// --- Rule sets on one career ------------------------------------------------------------------
+//
+// The career of Qualifikationsphase(): possible courses by value M3 14, E4 13, D3 12, D4 11,
+// E3 9, PH4 7, M4 6, PH3 5; PH3 carries the mark already; D has subject mark 1.
+
+struct Regelsatz {
+  const char* name;
+  std::vector<std::string> regeln;
+  bool neu;
+  bool ergebnis;
+  const char* markiert;
+};
+
+// Rows print as their name.
+void PrintTo(const Regelsatz& z, std::ostream* os) {
+  *os << z.name;
+}
+
+class Regelsaetze : public MitMarkregeln, public ::testing::WithParamInterface<Regelsatz> {};
+
+TEST_P(Regelsaetze, MarkiertDieBesteZulaessigeWahl) {
+  const Regelsatz& r = GetParam();
+  Laden(Block({Liste(1, r.regeln)}));
+  auto s = Laufbahnschueler(Qualifikationsphase());
+  EXPECT_EQ(Auswertung(*s).Markiere(1, r.neu), r.ergebnis);
+  EXPECT_EQ(Markiert(*s), r.markiert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markieren, Regelsaetze,
+    ::testing::Values(
+        // Every candidate raises the sum, so "at least" takes them all.
+        Regelsatz{
+            "MindestensNimmtAlle", {"(0,3>{3-4,?,?,?})"}, true, true, "D3 D4 E3 E4 M3 M4 PH3 PH4"},
+        Regelsatz{"GenauDreiDieWertvollsten", {"(0,3={3-4,?,?,?})"}, true, true, "D3 E4 M3"},
+        // "mark+" keeps PH3 in the working grid, so two more are chosen.
+        Regelsatz{"GenauDreiMitVorhandener", {"(0,3={3-4,?,?,?})"}, false, true, "E4 M3 PH3"},
+        // At most two of group 2 (M, PH); the courses outside every term are all marked.
+        Regelsatz{
+            "HoechstensZweiDerGruppe", {"(0,2<{3-4,2,?,?})"}, true, true, "D3 D4 E3 E4 M3 PH4"},
+        Regelsatz{"VierKurse", {"(0,4={3-4,?,?,?})"}, true, true, "D3 D4 E4 M3"},
+        // The same four courses, but from two subjects with both courses each.
+        Regelsatz{"VierKurseAusZweiFaechern",
+                  {"(0,4={3-4,?,?,?})", "(2,2>{3-4,?,?,?})"},
+                  true,
+                  true,
+                  "D3 D4 E3 E4"},
+        Regelsatz{"DreiKurseEinFachGanz",
+                  {"(1,2={3-4,?,?,?})", "(0,3={3-4,?,?,?})"},
+                  true,
+                  true,
+                  "D3 D4 M3"},
+        // Either term fulfils the rule: one of half-year 3 (sum 51) or one of half-year 4 (53).
+        Regelsatz{"ZweiTermeEinerGenuegt",
+                  {"(0,1={3,?,?,?};0,1={4,?,?,?})"},
+                  true,
+                  true,
+                  "D3 E3 E4 M3 PH3"},
+        // The subjects of the term come from a set expression: those with subject mark 1.
+        Regelsatz{"FaecherAusMengenausdruck",
+                  {"(0,1={3-4,({?,?,[1],?}),?,?})"},
+                  true,
+                  true,
+                  "D3 E3 E4 M3 M4 PH3 PH4"},
+        // Exactly the two courses of group 2 in half-year 3: marked at once, no search, so no
+        // other candidate is added.
+        Regelsatz{"ErzwungeneWahlOhneSuche", {"(0,2={3,2,?,?})"}, true, true, "M3 PH3"},
+        Regelsatz{"WennBedingungGilt", {"wenn(1=1)dann(0,1={3-4,?,?,?})"}, true, true, "M3"},
+        // No rule applies: "mark0" only removes, "mark+" sets the mark again where it was.
+        Regelsatz{"WennBedingungGiltNicht", {"wenn(1=2)dann(0,1={3-4,?,?,?})"}, true, true, ""},
+        Regelsatz{"WennBedingungGiltNichtMarkPlus",
+                  {"wenn(1=2)dann(0,1={3-4,?,?,?})"},
+                  false,
+                  true,
+                  "PH3"},
+        // Nine courses cannot be found among eight: "mark0" has removed the mark by then.
+        Regelsatz{"NichtErfuellbar", {"(0,9={3-4,?,?,?})"}, true, false, ""},
+        Regelsatz{"NichtErfuellbarMarkPlus", {"(0,9={3-4,?,?,?})"}, false, false, "PH3"},
+        // Both rules can be prepared, but no grid has exactly two and at least three.
+        Regelsatz{
+            "WiderspruechlicheRegeln", {"(0,2={3-4,?,?,?})", "(0,3>{3-4,?,?,?})"}, true, false, ""},
+        // A list without rules changes nothing, even for "mark0".
+        Regelsatz{"ListeOhneRegeln", {}, true, false, "PH3"},
+        // A condition that starts the list being run gets false instead of nesting without end.
+        Regelsatz{"BedingungStartetDieselbeListe",
+                  {"wenn(mark0(1))dann(0,1={3-4,?,?,?})"},
+                  true,
+                  true,
+                  ""},
+        Regelsatz{"VerneinteBedingungStartetDieselbeListe",
+                  {"wenn(nicht(mark+(1)))dann(0,1={3-4,?,?,?})"},
+                  true,
+                  true,
+                  "M3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Runs inside runs -------------------------------------------------------------------------
+
+// The rule of list 1 asks for a marking by list 2 (mark 9, one course of half-year 3) first. That
+// run has its own state: it marks M3 with 9, which blocks mark 5 there, and the outer run then
+// chooses among the courses as they stand after it.
+TEST_F(Markieren, LaufInDerBedingungHatEigenenZustand) {
+  Laden(Block({Liste(1, {"wenn(mark0(2))dann(0,1={3-4,?,?,?})"}),
+               Liste(2, {"(0,1={3,?,?,?})"}, markiertest::kZusatz)}));
+  auto s = Laufbahnschueler(Qualifikationsphase());
+  Auswertung auswertung(*s);
+  EXPECT_TRUE(auswertung.Markiere(1, true));
+  EXPECT_EQ(Markiert(*s, markiertest::kZusatz), "M3");
+  EXPECT_EQ(Markiert(*s), "E4");
+}
+
+// An error in a nested condition passes through every run, and no list stays noted as running:
+// asked again, the list runs again and meets the same error rather than being refused.
+TEST_F(Markieren, FehlerInDerBedingungLaesstKeineListeLaufend) {
+  Laden(Block({Liste(1, {"wenn(mark0(7))dann(0,1={3-4,?,?,?})"})}));
+  auto s = Laufbahnschueler(Qualifikationsphase());
+  Auswertung auswertung(*s);
+  EXPECT_THROW(auswertung.Markiere(1, true), NilObjectException);
+  EXPECT_THROW(auswertung.Pruefe("mark+(1)"), NilObjectException);
+}
+
+TEST_F(Markieren, FehlendeListeOderVersion) {
+  Laden(Block({Liste(1, {"(0,1={3-4,?,?,?})"})}));
+  auto s = Laufbahnschueler(Qualifikationsphase());
+  EXPECT_THROW(Auswertung(*s).Markiere(42, true), NilObjectException);
+  EXPECT_EQ(Markiert(*s), "PH3");
+
+  prueftest::SchuelerAngabe ohne;
+  ohne.APOVersion = 99;
+  auto ohneVersion = prueftest::Pruefling(ohne);
+  EXPECT_THROW(Auswertung(*ohneVersion).Markiere(1, true), NilObjectException);
+}
+
+// --- Half-years -------------------------------------------------------------------------------
+
+// With four half-years the grid of marks already set stops at the fourth; the mark on PH3 counts
+// as it does with six.
+TEST_F(Markieren, WenigerAlsSechsHalbjahre) {
+  Laden(Block({Liste(1, {"(0,3={3-4,?,?,?})"})}, {"3", "4"}, 4));
+  ASSERT_EQ(APODaten->HalbjahrMax(), 4);
+  auto s = Laufbahnschueler(Qualifikationsphase());
+  Auswertung auswertung(*s);
+  Markierungslauf lauf(auswertung, *s);
+  EXPECT_EQ(lauf.LiefereMarkMuster(markiertest::kKlausur).MusterAusgeben(),
+            "0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 ");
+  EXPECT_TRUE(lauf.Markiere(1, false));
+  EXPECT_EQ(Markiert(*s), "E4 M3 PH3");
+}
+
+// --- The budget of search nodes ---------------------------------------------------------------
+
+// Stopped after the node that found the first solution, the run enters it.
+TEST_F(Markieren, GrenzeNachErsterLoesungTraegtSieEin) {
+  Laden(Block({Liste(1, {"(0,2={1-2,?,?,?})"})}, {"1", "2"}));
+  auto s = DreiKandidaten();
+  Auswertung auswertung(*s);
+  Markierungslauf lauf(auswertung, *s, 2);
+  EXPECT_TRUE(lauf.Markiere(1, true));
+  EXPECT_TRUE(lauf.GrenzeErreicht());
+  EXPECT_EQ(lauf.BesuchteKnoten(), 2);
+  EXPECT_EQ(Markiert(*s), "D1 E1");
+}
+
+// Stopped before any solution, the run fails and "mark+" leaves the career as it was.
+TEST_F(Markieren, GrenzeOhneLoesungScheitert) {
+  Laden(Block({Liste(1, {"(0,2={1-2,?,?,?})"})}, {"1", "2"}));
+  auto s = DreiKandidaten();
+  s->Laufbahn.FachdatenZeigen(1)->KursZeigen(1)->Markierung.Einfuegen(5);
+  Auswertung auswertung(*s);
+  Markierungslauf lauf(auswertung, *s, 0);
+  EXPECT_FALSE(lauf.Markiere(1, false));
+  EXPECT_TRUE(lauf.GrenzeErreicht());
+  EXPECT_EQ(Markiert(*s), "E1");
+}
+
+// A term counting subjects with "<" is never fulfilled and never reported impossible, so nothing
+// cuts the search over 24 candidates (2^24 nodes); the budget ends it with false.
+TEST_F(Markieren, UnerfuellbarerRegelsatzEndetAnDerGrenze) {
+  Laden(Block({Liste(1, {"(1,1<{1-6,?,?,?})"})}, {"1", "2", "3", "4", "5", "6"}));
+  const KursAngabe k{true, "10", ",0,"};
+  const std::vector<KursAngabe> sechs(6, k);
+  auto s =
+      Laufbahnschueler({{"D", "", sechs}, {"E", "", sechs}, {"M", "", sechs}, {"PH", "", sechs}});
+  Auswertung auswertung(*s);
+  Markierungslauf lauf(auswertung, *s);
+  EXPECT_FALSE(lauf.Markiere(1, true));
+  EXPECT_TRUE(lauf.GrenzeErreicht());
+  EXPECT_EQ(lauf.BesuchteKnoten(), Markierungslauf::kMaxKnoten);
+  EXPECT_EQ(lauf.Arbeitsmuster().KursAnzahl(), 0);
+  EXPECT_EQ(Markiert(*s), "");
+
+  // Through the condition as well: it answers, and answers false.
+  EXPECT_FALSE(auswertung.Pruefe("mark0(1)"));
+}
+
+}  // namespace
+}  // namespace ziru

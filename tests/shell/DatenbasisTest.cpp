@@ -1,0 +1,312 @@
+// Tests of loading the configuration file into the application-wide values, both forms and faults.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "pupil/Schueler.h"
+#include "pupil/SprachKurs.h"
+#include "regulations/APODatei.h"
+#include "regulations/APOGost.h"
+#include "regulations/Anwendungsdaten.h"
+#include "regulations/RegelText.h"
+#include "regulations/Texthilfen.h"
+#include "shell/Datenbasis.h"
+#include "shell/KonfigurationFixture.h"
+#include "shell/Ladeumgebung.h"
+#include "shell/Schuelerliste.h"
+#include "shell/Startzustand.h"
+
+namespace ziru {
+namespace {
+
+using konfigtest::DreiSchueler;
+using konfigtest::EinSchueler;
+
+const std::string kNichtGefunden = "Die Konfigurationsdatei für ZIRUZUrad wurde nicht gefunden.";
+const std::string kNichtGeoeffnet =
+    "Die Konfigurationsdatei für ZIRUZUrad konnte nicht geöffnet werden.";
+const std::string kVersion =
+    "Diese Version der Konfigurationsdatei für ZIRUZUrad kann von diesem Programm nicht "
+    "bearbeitet werden.";
+
+std::string MitVersion(std::string bytes, int version) {
+  bytes[0] = static_cast<char>(version & 0xFF);
+  bytes[1] = static_cast<char>((version >> 8) & 0xFF);
+  return bytes;
+}
+
+// What the application-wide values hold after a load.
+enum class Zustand { Startwerte, Klassenliste, Einzelschueler };
+
+struct Ladefall {
+  std::string Name;
+  // nullopt: there is no file.
+  std::optional<std::string> Datei;
+  bool Ergebnis;
+  // The one warning expected; empty for none.
+  std::string Warnung;
+  Zustand Danach;
+};
+
+// Cases print by name rather than as their bytes.
+void PrintTo(const Ladefall& fall, std::ostream* os) {
+  *os << fall.Name;
+}
+
+void PruefeStartwerte() {
+  EXPECT_EQ(APODaten, nullptr);
+  EXPECT_EQ(Datenbasis::AlleSchueler, nullptr);
+  EXPECT_EQ(AktuellerSchueler, nullptr);
+  EXPECT_EQ(Datenbasis::MailAdresse, "");
+  EXPECT_TRUE(Datenbasis::SprachenVorgabe);
+  EXPECT_FALSE(Startzustand::Listenmodus);
+  EXPECT_FALSE(Startzustand::Schulmodus);
+  EXPECT_EQ(APOVersionVorgabe, 0);
+}
+
+void PruefeKlassenliste() {
+  ASSERT_NE(APODaten, nullptr);
+  EXPECT_EQ(APODaten->APOLand, "Musterland");
+  ASSERT_NE(Datenbasis::AlleSchueler, nullptr);
+  EXPECT_EQ(Datenbasis::AlleSchueler->Max(), 2);
+  EXPECT_EQ(AktuellerSchueler, nullptr);
+  EXPECT_EQ(Datenbasis::MailAdresse, "oberstufe@schule.example");
+  EXPECT_TRUE(Datenbasis::SprachenVorgabe);
+  EXPECT_TRUE(Startzustand::Listenmodus);
+  EXPECT_TRUE(Startzustand::Schulmodus);
+  EXPECT_EQ(APOVersionVorgabe, 2);
+}
+
+void PruefeEinzelschueler() {
+  ASSERT_NE(APODaten, nullptr);
+  EXPECT_EQ(Datenbasis::AlleSchueler, nullptr);
+  ASSERT_NE(AktuellerSchueler, nullptr);
+  EXPECT_EQ(AktuellerSchueler->Basis.Name, "Größe-Übel");
+  EXPECT_EQ(Datenbasis::MailAdresse, "beratung@schule.example");
+  EXPECT_FALSE(Datenbasis::SprachenVorgabe);
+  EXPECT_FALSE(Startzustand::Listenmodus);
+  EXPECT_FALSE(Startzustand::Schulmodus);
+  EXPECT_EQ(APOVersionVorgabe, 0);
+}
+
+// Offsets at which a file is cut: inside the version, right after the header, inside the block,
+// right after it, inside the pupils and one byte short of the end.
+std::vector<std::size_t> Schnittstellen(std::size_t kopf, std::size_t blockEnde, std::size_t ende) {
+  return {0,       1, 2, kopf, kopf + 5, (kopf + blockEnde) / 2, blockEnde, (blockEnde + ende) / 2,
+          ende - 1};
+}
+
+std::vector<Ladefall> Ladefaelle() {
+  const std::string liste = konfigtest::Bytes(DreiSchueler());
+  const std::string einzel = konfigtest::Bytes(EinSchueler());
+  const std::size_t block = regelwerk::Bytes(regelwerk::KleinerBlock()).size();
+  const auto mail = [](const std::string& klartext) {
+    return 1 + Texthilfen::TextVerschleiern(klartext).size();
+  };
+  // version, flag, school mode, mail, flag without meaning, version for new pupils
+  const std::size_t listenkopf = 2 + 1 + 1 + mail(DreiSchueler().MailAdresse) + 1 + 2;
+  // version, flag, mail
+  const std::size_t einzelkopf = 2 + 1 + mail(EinSchueler().MailAdresse);
+
+  konfigtest::KlassenlisteSatz ohneGruppe = DreiSchueler();
+  ohneGruppe.Block.Versionen[0].Marklisten[0].Regeln = {"(0,2>{3-4,9,[0],?})"};
+
+  std::vector<Ladefall> faelle = {
+      {"FehlendeDatei", std::nullopt, false, kNichtGefunden, Zustand::Startwerte},
+      {"VersionFuenf", MitVersion(liste, 5), false, kVersion, Zustand::Startwerte},
+      {"VersionNegativ", MitVersion(einzel, -1), false, kVersion, Zustand::Startwerte},
+      {"LeereDatei", std::string(), false, kNichtGeoeffnet, Zustand::Startwerte},
+      {"KlassenlisteDreiSchueler", liste, true, "", Zustand::Klassenliste},
+      {"KlassenlisteVersionSechs", MitVersion(liste, 6), true, "", Zustand::Klassenliste},
+      {"Einzelschueler", einzel, true, "", Zustand::Einzelschueler},
+      {"EinzelschuelerVersionHundert", MitVersion(einzel, 100), true, "", Zustand::Einzelschueler},
+      {"BytesNachDemLetztenSatz", einzel + "Rest", true, "", Zustand::Einzelschueler},
+      {"MarkregelNenntFehlendeFachgruppe", konfigtest::Bytes(ohneGruppe), false, kNichtGeoeffnet,
+       Zustand::Startwerte},
+  };
+  for (std::size_t stelle : Schnittstellen(listenkopf, listenkopf + block, liste.size()))
+    faelle.push_back({"KlassenlisteGekuerztAuf" + std::to_string(stelle), liste.substr(0, stelle),
+                      false, kNichtGeoeffnet, Zustand::Startwerte});
+  for (std::size_t stelle : Schnittstellen(einzelkopf, einzelkopf + block, einzel.size()))
+    faelle.push_back({"EinzelschuelerGekuerztAuf" + std::to_string(stelle),
+                      einzel.substr(0, stelle), false, kNichtGeoeffnet, Zustand::Startwerte});
+  return faelle;
+}
+
+class Laden : public konfigtest::Ladeumgebung, public ::testing::WithParamInterface<Ladefall> {};
+
+TEST_P(Laden, ErgebnisWarnungUndZustand) {
+  const Ladefall& fall = GetParam();
+  if (fall.Datei) DateiAblegen(*fall.Datei);
+
+  EXPECT_EQ(Datenbasis::KonfigurationLaden(), fall.Ergebnis);
+
+  const std::vector<std::string> erwartet =
+      fall.Warnung.empty() ? std::vector<std::string>{} : std::vector<std::string>{fall.Warnung};
+  EXPECT_EQ(Warnungen, erwartet);
+  switch (fall.Danach) {
+    case Zustand::Startwerte:
+      PruefeStartwerte();
+      break;
+    case Zustand::Klassenliste:
+      PruefeKlassenliste();
+      break;
+    case Zustand::Einzelschueler:
+      PruefeEinzelschueler();
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Konfigurationsdatei, Laden, ::testing::ValuesIn(Ladefaelle()),
+                         [](const auto& info) { return info.param.Name; });
+
+using DatenbasisTest = konfigtest::Ladeumgebung;
+
+TEST_F(DatenbasisTest, OrdnerAnStelleDerDateiLaesstSichNichtOeffnen) {
+  std::filesystem::create_directory(std::string(Datenbasis::kKonfigurationsdatei));
+  EXPECT_FALSE(Datenbasis::KonfigurationLaden());
+  EXPECT_EQ(Warnungen, std::vector<std::string>{kNichtGeoeffnet});
+  PruefeStartwerte();
+}
+
+// A damaged file read after a good one leaves the good one's objects in place, the very same.
+TEST_F(DatenbasisTest, BeschaedigteDateiLaesstFruehereLadungStehen) {
+  DateiAblegen(konfigtest::Bytes(DreiSchueler()));
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+  const APODatei* block = APODaten.get();
+  const Schuelerliste* liste = Datenbasis::AlleSchueler.get();
+
+  const std::string einzel = konfigtest::Bytes(EinSchueler());
+  DateiAblegen(einzel.substr(0, einzel.size() - 1));
+  EXPECT_FALSE(Datenbasis::KonfigurationLaden());
+
+  EXPECT_EQ(Warnungen, std::vector<std::string>{kNichtGeoeffnet});
+  EXPECT_EQ(APODaten.get(), block);
+  EXPECT_EQ(Datenbasis::AlleSchueler.get(), liste);
+  PruefeKlassenliste();
+}
+
+// A later load replaces what the earlier one set, both pupil values included, so that no pupil of
+// the earlier block outlives it; the single-pupil form keeps the version for new pupils.
+TEST_F(DatenbasisTest, NeueLadungErsetztDieFruehere) {
+  DateiAblegen(konfigtest::Bytes(DreiSchueler()));
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+  AktuellerSchueler = Datenbasis::AlleSchueler->Zeigen(1);
+
+  DateiAblegen(konfigtest::Bytes(EinSchueler()));
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+  EXPECT_EQ(Datenbasis::AlleSchueler, nullptr);
+  EXPECT_EQ(AktuellerSchueler->Basis.Name, "Größe-Übel");
+  EXPECT_FALSE(Startzustand::Schulmodus);
+  EXPECT_FALSE(Datenbasis::SprachenVorgabe);
+  EXPECT_EQ(APOVersionVorgabe, 2);
+
+  DateiAblegen(konfigtest::Bytes(DreiSchueler()));
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+  PruefeKlassenliste();
+  EXPECT_TRUE(Warnungen.empty());
+}
+
+TEST_F(DatenbasisTest, KlassenlisteHaeltDieSchuelerInDateireihenfolgeNurMitBasisdaten) {
+  DateiAblegen(konfigtest::Bytes(DreiSchueler()));
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+
+  const Schuelerliste& liste = *Datenbasis::AlleSchueler;
+  const std::vector<std::string> namen = {"Adler", "Bär", "Çelik"};
+  for (std::int32_t i = 0; i <= liste.Max(); ++i) {
+    ASSERT_NE(liste.Zeigen(i), nullptr);
+    EXPECT_EQ(liste.Zeigen(i)->Basis.Name, namen[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(liste.Zeigen(i)->Laufbahn.FachdatenMax(), -1);
+    EXPECT_EQ(liste.Zeigen(i)->AktuelleAPO(), APODaten->LiefereAktuelleAPO(1));
+  }
+  const Schueler& celik = *liste.Zeigen(2);
+  EXPECT_TRUE(celik.Neu);
+  EXPECT_EQ(celik.ID, -13);
+  EXPECT_EQ(celik.Basis.Vorname, "Cem");
+  ASSERT_EQ(celik.Basis.Sprachen.Anzahl(), 2);
+  EXPECT_EQ(celik.LiefereSprache(2)->Fach, "L");
+  EXPECT_TRUE(celik.LiefereSprache(2)->manuell);
+  EXPECT_EQ(liste.Zeigen(3), nullptr);
+  EXPECT_EQ(liste.Zeigen(-1), nullptr);
+}
+
+TEST_F(DatenbasisTest, EinzelschuelerBringtSeineLaufbahnMit) {
+  DateiAblegen(konfigtest::Bytes(EinSchueler()));
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+
+  const Schueler& s = *AktuellerSchueler;
+  EXPECT_EQ(s.ID, 70000);
+  EXPECT_EQ(s.Basis.Vorname, "Änne");
+  EXPECT_EQ(s.AktuelleAPO(), APODaten->LiefereAktuelleAPO(1));
+  ASSERT_EQ(s.Laufbahn.FachdatenMax(), 1);
+  EXPECT_EQ(s.Laufbahn.FachdatenZeigen(0)->Fachkuerzel, "D");
+  EXPECT_EQ(s.Laufbahn.FachdatenZeigen(1)->Fachkuerzel, "M");
+  EXPECT_FALSE(s.Laufbahn.FachdatenZeigen(0)->KursVorhanden(2));
+  EXPECT_EQ(s.Laufbahn.FachdatenZeigen(0)->KursZeigen(1)->Fehl, 4);
+  EXPECT_EQ(s.Laufbahn.FachdatenZeigen(1)->KursZeigen(1)->Note, "A");
+  EXPECT_FALSE(s.istGeaendert);
+}
+
+// Class lists whose count reads no pupil: the list is there and empty.
+TEST_F(DatenbasisTest, KlassenlisteOhneSchuelerBeiAnzahlNullOderDarunter) {
+  for (int anzahl : {0, -5}) {
+    konfigtest::KlassenlisteSatz k = DreiSchueler();
+    k.Schueler.clear();
+    k.Anzahl = anzahl;
+    DateiAblegen(konfigtest::Bytes(k));
+    ASSERT_TRUE(Datenbasis::KonfigurationLaden()) << anzahl;
+    ASSERT_NE(Datenbasis::AlleSchueler, nullptr);
+    EXPECT_EQ(Datenbasis::AlleSchueler->Max(), -1) << anzahl;
+    EXPECT_EQ(Datenbasis::AlleSchueler->Zeigen(0), nullptr);
+  }
+  EXPECT_TRUE(Warnungen.empty());
+}
+
+// The pupil of an unknown version is read whole, so the next pupil starts at the right byte.
+TEST_F(DatenbasisTest, SchuelerEinerFehlendenVersionWirdGanzGelesen) {
+  konfigtest::KlassenlisteSatz k = DreiSchueler();
+  k.Schueler[0].APOVersion = 99;
+  DateiAblegen(konfigtest::Bytes(k));
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+
+  const Schuelerliste& liste = *Datenbasis::AlleSchueler;
+  ASSERT_EQ(liste.Max(), 2);
+  EXPECT_EQ(liste.Zeigen(0)->AktuelleAPO(), nullptr);
+  EXPECT_EQ(liste.Zeigen(0)->Basis.APOVersion, 99);
+  EXPECT_EQ(liste.Zeigen(0)->Basis.Sprachen.Anzahl(), 1);
+  EXPECT_EQ(liste.Zeigen(1)->Basis.Name, "Bär");
+  EXPECT_NE(liste.Zeigen(1)->AktuelleAPO(), nullptr);
+}
+
+TEST_F(DatenbasisTest, LeereGespeicherteMailAdresseGibtLeereAdresse) {
+  konfigtest::EinzelschuelerSatz e = EinSchueler();
+  e.MailAdresse.clear();
+  DateiAblegen(konfigtest::Bytes(e));
+  Datenbasis::MailAdresse = "vorher";
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+  EXPECT_EQ(Datenbasis::MailAdresse, "");
+}
+
+TEST_F(DatenbasisTest, SchluesselworttabelleStehtNachDemLaden) {
+  DateiAblegen(konfigtest::Bytes(EinSchueler()));
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+  EXPECT_EQ(RegelText::Schluesselwoerter().size(), 16u);
+}
+
+TEST_F(DatenbasisTest, AnderePfadeWerdenWieGegebenGelesen) {
+  std::filesystem::create_directory("unter");
+  std::ofstream("unter/andere.tvl", std::ios::binary) << konfigtest::Bytes(EinSchueler());
+  EXPECT_FALSE(Datenbasis::KonfigurationLaden());
+  EXPECT_TRUE(Datenbasis::KonfigurationLaden(std::filesystem::path("unter") / "andere.tvl"));
+  EXPECT_EQ(Warnungen, std::vector<std::string>{kNichtGefunden});
+  PruefeEinzelschueler();
+}
+
+}  // namespace
+}  // namespace ziru

@@ -1,0 +1,11 @@
+// ziru-konfig: converts a configuration file to a JSON document and back.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "KonfigJson.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> argumente(argv + 1, argv + argc);
+  return ziru::KonfigJson::Ausfuehren(argumente, std::cerr);
+}
