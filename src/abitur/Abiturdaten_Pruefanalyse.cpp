@@ -21,7 +21,6 @@ constexpr std::int32_t kMindestsumme = 100;
 // An oral exam can bring at most 15 points; a need of this many or more is out of reach.
 constexpr std::int32_t kUnerreichbar = 16;
 
-constexpr std::int32_t kFaecher = 4;
 constexpr std::int32_t kSchriftlicheFaecher = 3;
 constexpr std::int32_t kLeistungskurse = 2;
 
