@@ -20,12 +20,6 @@ namespace {
 constexpr std::size_t kFaecher = 4;
 constexpr std::size_t kSchriftlicheFaecher = 3;
 
-// Formula values clamp to the 32-bit range, so their sum is taken wide and clamped the same way
-// rather than overflowing.
-std::int32_t Plus(std::int32_t a, std::int32_t b) {
-  return GanzeZahl(static_cast<double>(a) + static_cast<double>(b));
-}
-
 }  // namespace
 
 AbiturStatistik::AbiturStatistik(Schueler& schueler) {
@@ -46,19 +40,19 @@ void AbiturStatistik::Berechne(Schueler& schueler) {
   for (std::size_t i = 1; i <= kFaecher; ++i) {
     AbiZwischen[i] = wert(formeln.AbiZwischenFormel[i]);
     AbiGesamt[i] = AbiZwischen[i];
-    AbiZwischenSumme = Plus(AbiZwischenSumme, AbiZwischen[i]);
+    AbiZwischenSumme = Abiturformeln::Summe(AbiZwischenSumme, AbiZwischen[i]);
   }
   for (std::size_t i = 1; i <= kSchriftlicheFaecher; ++i) {
     const AbiturFach* fach = schueler.Abitur.LiefereAbiturfach(static_cast<std::int32_t>(i));
     if (fach->WirdGeprueft()) AbiGesamt[i] = wert(formeln.AbiPruefungFormel[i]);
   }
   for (std::size_t i = 1; i <= kFaecher; ++i)
-    Block2Summe = Plus(Block2Summe, AbiGesamt[i]);
+    Block2Summe = Abiturformeln::Summe(Block2Summe, AbiGesamt[i]);
 
   LKPunktSumme = wert(formeln.LKPunktSummeFormel);
   GKPunktSumme = wert(formeln.GKPunktSummeFormel);
   Block1Summe = wert(formeln.Block1SummeFormel);
-  EndSumme = Plus(Block1Summe, Block2Summe);
+  EndSumme = Abiturformeln::Summe(Block1Summe, Block2Summe);
   EndNote = apo.LiefereEndnote(EndSumme);
   Notenbereich = apo.LiefereNotenbereich(EndSumme);
 }

@@ -28,4 +28,8 @@ std::int32_t Wert(Auswertung& auswertung, const Schueler& schueler, std::int32_t
   return Wert(auswertung, Formel(schueler, nummer));
 }
 
+std::int32_t Summe(std::int32_t a, std::int32_t b) {
+  return GanzeZahl(static_cast<double>(a) + static_cast<double>(b));
+}
+
 }  // namespace ziru::Abiturformeln

@@ -21,6 +21,10 @@ const Berechnung& Formel(const Schueler& schueler, std::int32_t nummer);
 std::int32_t Wert(Auswertung& auswertung, const Berechnung& formel);
 std::int32_t Wert(Auswertung& auswertung, const Schueler& schueler, std::int32_t nummer);
 
+// Formula values clamp to the 32-bit range, so a sum of them is taken wide and clamped the same
+// way rather than overflowing.
+std::int32_t Summe(std::int32_t a, std::int32_t b);
+
 }  // namespace Abiturformeln
 
 }  // namespace ziru

@@ -18,12 +18,6 @@ constexpr std::size_t kFaecher = 4;
 // Only the subjects examined in writing have an oral grade still to aim for.
 constexpr std::size_t kSchriftlicheFaecher = 3;
 
-// Formula values clamp to the 32-bit range, so their sum is taken wide and clamped the same way
-// rather than overflowing.
-std::int32_t Plus(std::int32_t a, std::int32_t b) {
-  return GanzeZahl(static_cast<double>(a) + static_cast<double>(b));
-}
-
 // The forecast asks whether the oral grade is entered, not whether an oral exam takes place.
 bool MuendlichBenotet(const AbiturFach& fach) {
   return !fach.NoteMuendlich.empty();
@@ -49,7 +43,7 @@ void Abiturprognose::Berechne(Schueler& schueler) {
   for (std::size_t i = 1; i <= kFaecher; ++i) {
     AbipruefungMaximal[i] = MuendlichBenotet(fach(i)) ? wert(formeln.AbiPruefungFormel[i])
                                                       : wert(formeln.AbipruefungMaximalFormel[i]);
-    AbiMaximal = Plus(AbiMaximal, AbipruefungMaximal[i]);
+    AbiMaximal = Abiturformeln::Summe(AbiMaximal, AbipruefungMaximal[i]);
   }
   for (std::size_t i = 1; i <= kSchriftlicheFaecher; ++i) {
     const Berechnung& punkteFormel =
