@@ -38,6 +38,10 @@ std::string JsonText(const Json& dokument);
 
 // The command line "nach-json IN.tvl OUT.json" or "nach-tvl IN.json OUT.tvl", without the
 // program name. Messages go to `meldungen`; the result is the exit status: 0 done, 1 refused or
-// not written (the output file is then left as it was), 2 a wrong call.
+// not written (the output file is then left as it was), 2 a wrong call. "pruefen ..." runs the
+// check mode (Pruefmodus.h), whose report goes to `bericht`; the first form sends it to
+// `meldungen` as well.
 int Ausfuehren(std::span<const std::string> argumente, std::ostream& meldungen);
+int Ausfuehren(std::span<const std::string> argumente, std::ostream& bericht,
+               std::ostream& meldungen);
 }  // namespace ziru::KonfigJson

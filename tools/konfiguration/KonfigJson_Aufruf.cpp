@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KonfigJson.h"
+#include "Pruefmodus.h"
 #include "regulations/Dateien.h"
 
 namespace ziru::KonfigJson {
@@ -18,12 +19,21 @@ constexpr int kFalscherAufruf = 2;
 void Gebrauch(std::ostream& meldungen) {
   meldungen << "Aufruf:\n"
                "  ziru-konfig nach-json EIN.tvl AUS.json   Konfigurationsdatei als JSON-Dokument\n"
-               "  ziru-konfig nach-tvl EIN.json AUS.tvl    JSON-Dokument als Konfigurationsdatei\n";
+               "  ziru-konfig nach-tvl EIN.json AUS.tvl    JSON-Dokument als Konfigurationsdatei\n"
+               "  ziru-konfig pruefen DATEI.tvl [--schueler N] [--listen 55,56 | --wizard]\n"
+               "                                           Prüfungen des Wahl-Assistenten\n";
 }
 
 }  // namespace
 
 int Ausfuehren(std::span<const std::string> argumente, std::ostream& meldungen) {
+  return Ausfuehren(argumente, meldungen, meldungen);
+}
+
+int Ausfuehren(std::span<const std::string> argumente, std::ostream& bericht,
+               std::ostream& meldungen) {
+  if (!argumente.empty() && argumente[0] == "pruefen")
+    return Pruefmodus::Ausfuehren(argumente.subspan(1), bericht, meldungen);
   if (argumente.size() != 3 || (argumente[0] != "nach-json" && argumente[0] != "nach-tvl")) {
     Gebrauch(meldungen);
     return kFalscherAufruf;

@@ -1,4 +1,4 @@
-// ziru-konfig: converts a configuration file to a JSON document and back.
+// ziru-konfig: converts a configuration file to a JSON document and back, and checks one.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,5 +7,5 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> argumente(argv + 1, argv + argc);
-  return ziru::KonfigJson::Ausfuehren(argumente, std::cerr);
+  return ziru::KonfigJson::Ausfuehren(argumente, std::cout, std::cerr);
 }
