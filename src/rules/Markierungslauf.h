@@ -30,9 +30,11 @@ class Markierungslauf {
  public:
   // The budget of search nodes for one run. The written-exam rules of a full career settle in
   // about a thousand nodes (bench/Markieren_bench.cpp); a rule set that nothing cuts and nothing
-  // fulfils would double its nodes with every candidate, and stops here instead, in a fraction of
-  // a second.
-  static constexpr std::int64_t kMaxKnoten = 1'000'000;
+  // fulfils would double its nodes with every candidate, and stops here instead. Choosing the
+  // best 40 of some 50 graded courses for block I finds its best marking first and then spends
+  // the whole budget proving it, at about a microsecond a node: the budget keeps that near a tenth
+  // of a second, since it runs on every check of a page.
+  static constexpr std::int64_t kMaxKnoten = 100'000;
 
   // The run works on the pupil of the evaluation, whose conditions and subject descriptions it
   // evaluates with `auswertung`.
