@@ -34,7 +34,7 @@ Fremdsprachen::Fremdsprachen(Datenstrom& strom) {
 }
 
 SprachKurs* Fremdsprachen::ZeigeSprache(std::int32_t i) {
-  return i >= 1 && i <= Anzahl() ? zSprachen[static_cast<std::size_t>(i - 1)].get() : nullptr;
+  return const_cast<SprachKurs*>(std::as_const(*this).ZeigeSprache(i));
 }
 
 const SprachKurs* Fremdsprachen::ZeigeSprache(std::int32_t i) const {

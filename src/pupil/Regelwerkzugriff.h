@@ -11,8 +11,7 @@ namespace ziru::Laufbahnhilfen {
 // block that the loader has put in APODaten. Using them before it has done so is a fault of the
 // caller; it is reported by an exception rather than by reading through a null pointer.
 inline const APODatei& GeladenesRegelwerk() {
-  if (!APODaten) throw NilObjectException("APODaten");
-  return *APODaten;
+  return GeladeneAPODaten();
 }
 
 }  // namespace ziru::Laufbahnhilfen

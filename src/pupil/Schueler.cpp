@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "pupil/FachDaten.h"
 #include "pupil/Kurs.h"
@@ -24,8 +25,7 @@ constexpr std::int32_t kLetztesHalbjahr = 6;
 
 // The version of the loaded regulations with this number; nullptr when there is none.
 APOGost* VersionZu(std::int32_t nummer) {
-  if (!APODaten) throw NilObjectException("APODaten");
-  return APODaten->LiefereAktuelleAPO(nummer);
+  return GeladeneAPODaten().LiefereAktuelleAPO(nummer);
 }
 
 }  // namespace
@@ -79,9 +79,7 @@ void Schueler::AktualisiereAbiturDaten() {
 }
 
 APOGost& Schueler::GeltendeAPO() {
-  if (!zAktuelleAPO)
-    throw NilObjectException("APO-Version " + Texthilfen::DezimalText(Basis.APOVersion));
-  return *zAktuelleAPO;
+  return const_cast<APOGost&>(std::as_const(*this).GeltendeAPO());
 }
 
 const APOGost& Schueler::GeltendeAPO() const {

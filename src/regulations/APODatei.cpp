@@ -30,19 +30,6 @@ void NachIDEinfuegen(std::vector<Zeiger>& liste, Zeiger element) {
   liste.insert(stelle, std::move(element));
 }
 
-template <typename Zeiger>
-bool IDVorhanden(const std::vector<Zeiger>& liste, std::int32_t id) {
-  for (const auto& element : liste) {
-    if (element->ID == id) return true;
-  }
-  return false;
-}
-
-template <typename T>
-std::shared_ptr<T> GeteiltZeigen(const std::vector<std::shared_ptr<T>>& liste, std::int32_t i) {
-  return Listenoperationen::GueltigerIndex(liste, i) ? liste[static_cast<std::size_t>(i)] : nullptr;
-}
-
 }  // namespace
 
 // Block record:
@@ -162,7 +149,7 @@ std::int32_t APODatei::HalbjahrMax() const {
 }
 
 bool APODatei::HalbjahrDoppelt(std::int32_t id) const {
-  return IDVorhanden(zHalbjahre, id);
+  return Listenoperationen::MitID(zHalbjahre, id) != nullptr;
 }
 
 void APODatei::HalbjahrLoeschen(std::int32_t i) {
@@ -192,7 +179,7 @@ std::int32_t APODatei::NotensystemMax() const {
 }
 
 bool APODatei::NotensystemDoppelt(std::int32_t id) const {
-  return IDVorhanden(zNotensystem, id);
+  return Listenoperationen::MitID(zNotensystem, id) != nullptr;
 }
 
 void APODatei::NotensystemLoeschen(std::int32_t i) {
@@ -206,7 +193,7 @@ void APODatei::MarkDarstellungAnfuegen(std::shared_ptr<MarkDarstellung> darstell
 }
 
 std::shared_ptr<MarkDarstellung> APODatei::MarkDarstellungZeigen(std::int32_t i) const {
-  return GeteiltZeigen(zDarstellung, i);
+  return Listenoperationen::GeteiltZeigen(zDarstellung, i);
 }
 
 std::int32_t APODatei::MarkDarstellungMax() const {
@@ -214,7 +201,7 @@ std::int32_t APODatei::MarkDarstellungMax() const {
 }
 
 bool APODatei::MarkDarstellungDoppelt(std::int32_t id) const {
-  return IDVorhanden(zDarstellung, id);
+  return Listenoperationen::MitID(zDarstellung, id) != nullptr;
 }
 
 void APODatei::MarkDarstellungLoeschen(std::int32_t i) {
@@ -242,7 +229,7 @@ std::int32_t APODatei::NotenMax() const {
 }
 
 std::shared_ptr<Note> APODatei::NoteZeigen(std::int32_t i) const {
-  return GeteiltZeigen(zNoten, i);
+  return Listenoperationen::GeteiltZeigen(zNoten, i);
 }
 
 // --- All-marks index --------------------------------------------------------------------------
@@ -273,7 +260,7 @@ std::int32_t APODatei::AlleFachMarkierungMax() const {
 }
 
 std::shared_ptr<Markierung> APODatei::AlleFachmarkierungZeigen(std::int32_t i) const {
-  return GeteiltZeigen(zAlleFachmarkierung, i);
+  return Listenoperationen::GeteiltZeigen(zAlleFachmarkierung, i);
 }
 
 std::int32_t APODatei::AlleKursMarkierungMax() const {
@@ -281,7 +268,7 @@ std::int32_t APODatei::AlleKursMarkierungMax() const {
 }
 
 std::shared_ptr<Markierung> APODatei::AlleKursMarkierungZeigen(std::int32_t i) const {
-  return GeteiltZeigen(zAlleKursmarkierung, i);
+  return Listenoperationen::GeteiltZeigen(zAlleKursmarkierung, i);
 }
 
 std::int32_t APODatei::AlleMarkierungMax() const {
@@ -289,7 +276,7 @@ std::int32_t APODatei::AlleMarkierungMax() const {
 }
 
 std::shared_ptr<Markierung> APODatei::AlleMarkierungZeigen(std::int32_t i) const {
-  return GeteiltZeigen(zAlleMarkierung, i);
+  return Listenoperationen::GeteiltZeigen(zAlleMarkierung, i);
 }
 
 }  // namespace ziru

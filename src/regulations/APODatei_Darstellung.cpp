@@ -4,16 +4,14 @@
 #include <utility>
 
 #include "regulations/APODatei.h"
+#include "regulations/Listenoperationen.h"
 #include "regulations/MarkDarstellung.h"
 #include "regulations/Texthilfen.h"
 
 namespace ziru {
 
 std::shared_ptr<MarkDarstellung> APODatei::MarkDarstellungSuchen(std::int32_t id) const {
-  for (const auto& stil : zDarstellung) {
-    if (stil->ID == id) return stil;
-  }
-  return nullptr;
+  return Listenoperationen::GeteiltMitID(zDarstellung, id);
 }
 
 void APODatei::SetzeMarkDarstellung(std::shared_ptr<MarkDarstellung> darstellung) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "regulations/APODatei.h"
+#include "regulations/Listenoperationen.h"
 #include "regulations/Markierung.h"
 #include "regulations/RegelText.h"
 #include "regulations/Texthilfen.h"
@@ -45,10 +46,7 @@ std::size_t ZeichenLaenge(char erstes) {
 }  // namespace
 
 std::shared_ptr<Markierung> APODatei::AlleMarkierungSuchen(std::int32_t id) const {
-  for (const auto& markierung : zAlleMarkierung) {
-    if (markierung->ID == id) return markierung;
-  }
-  return nullptr;
+  return Listenoperationen::GeteiltMitID(zAlleMarkierung, id);
 }
 
 std::int32_t APODatei::AlleMarkIDSuchen(std::string_view name) const {

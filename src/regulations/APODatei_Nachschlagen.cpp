@@ -22,6 +22,14 @@ constexpr std::string_view kAktuellesKuerzel = "akt";
 // The qualification phase begins with half-year 3.
 constexpr std::int32_t kErstesQualifikationshalbjahr = 3;
 
+// The subjects of half-years erstes to HalbjahrMax(), each once at its first appearance.
+Menge ErlaubteFaecherAb(const APODatei& apo, std::int32_t erstes) {
+  Menge faecher;
+  for (std::int32_t i = erstes; i <= apo.HalbjahrMax(); ++i)
+    faecher.MengeEinfuegen(apo.HalbjahrZeigen(i)->erlaubteFaecher);
+  return faecher;
+}
+
 }  // namespace
 
 // --- Half-years -------------------------------------------------------------------------------
@@ -47,17 +55,11 @@ Menge APODatei::ErlaubteFaecherSekundar() const {
 }
 
 Menge APODatei::ErlaubteFaecherOberstufe() const {
-  Menge faecher;
-  for (std::int32_t i = 1; i <= HalbjahrMax(); ++i)
-    faecher.MengeEinfuegen(HalbjahrZeigen(i)->erlaubteFaecher);
-  return faecher;
+  return ErlaubteFaecherAb(*this, 1);
 }
 
 Menge APODatei::ErlaubteFaecherQualphase() const {
-  Menge faecher;
-  for (std::int32_t i = kErstesQualifikationshalbjahr; i <= HalbjahrMax(); ++i)
-    faecher.MengeEinfuegen(HalbjahrZeigen(i)->erlaubteFaecher);
-  return faecher;
+  return ErlaubteFaecherAb(*this, kErstesQualifikationshalbjahr);
 }
 
 bool APODatei::FachHalbjahrMoeglich(std::int32_t hj, std::string_view kuerzel) const {
@@ -82,11 +84,14 @@ std::int32_t APODatei::FachNummerVonKuerzel(std::string_view kuerzel) const {
 }
 
 // Every course starts with mark 0, so a basic course's hours win over the advanced marks 1 and 2.
+// The marks do not change from subject to subject, so they are read once before the walk.
 std::int32_t APODatei::FachStunden(std::string_view kuerzel, const Menge& m) const {
+  const bool grundkurs = m.Enthalten("0");
+  const bool leistungskurs = m.Enthalten("1") || m.Enthalten("2");
+  if (!grundkurs && !leistungskurs) return 0;
   for (const auto& fach : zFaecher) {
     if (!Texthilfen::GleicheTexte(fach->Kuerzel, kuerzel)) continue;
-    if (m.Enthalten("0")) return fach->GK;
-    if (m.Enthalten("1") || m.Enthalten("2")) return fach->LK;
+    return grundkurs ? fach->GK : fach->LK;
   }
   return 0;
 }
@@ -161,26 +166,28 @@ void VersionMoeglicheFaecher(const APOGost& version, std::string_view markliste,
   }
 }
 
-}  // namespace
-
-Menge APODatei::MoeglicheFaecher(std::string_view markliste, const Menge& versionen) const {
-  const Menge oberstufe = ErlaubteFaecherOberstufe();
+// The versions asked: those whose numbers `versionen` holds, or every version without a set.
+Menge MoeglicheFaecherDerVersionen(const APODatei& apo, std::string_view markliste,
+                                   const Menge* versionen) {
+  const Menge oberstufe = apo.ErlaubteFaecherOberstufe();
   if (markliste.empty()) return oberstufe;
   Menge ergebnis;
-  for (const auto& version : zAPO) {
-    if (versionen.Enthalten(version->APOVersion))
-      VersionMoeglicheFaecher(*version, markliste, oberstufe, ergebnis);
+  for (std::int32_t i = 0; i <= apo.APOMax(); ++i) {
+    const APOGost& version = *apo.APOZeigen(i);
+    if (!versionen || versionen->Enthalten(version.APOVersion))
+      VersionMoeglicheFaecher(version, markliste, oberstufe, ergebnis);
   }
   return ergebnis;
 }
 
+}  // namespace
+
+Menge APODatei::MoeglicheFaecher(std::string_view markliste, const Menge& versionen) const {
+  return MoeglicheFaecherDerVersionen(*this, markliste, &versionen);
+}
+
 Menge APODatei::MoeglicheFaecher(std::string_view markliste) const {
-  const Menge oberstufe = ErlaubteFaecherOberstufe();
-  if (markliste.empty()) return oberstufe;
-  Menge ergebnis;
-  for (const auto& version : zAPO)
-    VersionMoeglicheFaecher(*version, markliste, oberstufe, ergebnis);
-  return ergebnis;
+  return MoeglicheFaecherDerVersionen(*this, markliste, nullptr);
 }
 
 // --- Adapting to another block ----------------------------------------------------------------

@@ -16,24 +16,6 @@
 
 namespace ziru {
 
-namespace {
-
-// The first element of the list for which `passt` holds; nullptr when there is none.
-template <typename Zeiger, typename Bedingung>
-auto Erstes(const std::vector<Zeiger>& liste, Bedingung passt) -> decltype(liste.front().get()) {
-  for (const auto& element : liste) {
-    if (passt(*element)) return element.get();
-  }
-  return nullptr;
-}
-
-std::shared_ptr<Markierung> GeteiltZeigen(const std::vector<std::shared_ptr<Markierung>>& liste,
-                                          std::int32_t i) {
-  return Listenoperationen::GueltigerIndex(liste, i) ? liste[static_cast<std::size_t>(i)] : nullptr;
-}
-
-}  // namespace
-
 // Record of a rule-set version:
 //   1 APOVersion   Int16 (low 16 bits written, sign-extended when read)
 //   2 APOName      Kurztext
@@ -82,11 +64,11 @@ void APOGost::FachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe) {
 }
 
 Fachgruppe* APOGost::FachgruppeZeigen(std::int32_t nummer) {
-  return Erstes(zFachgruppen, [nummer](const Fachgruppe& g) { return g.ID == nummer; });
+  return Listenoperationen::MitID(zFachgruppen, nummer);
 }
 
 const Fachgruppe* APOGost::FachgruppeZeigen(std::int32_t nummer) const {
-  return Erstes(zFachgruppen, [nummer](const Fachgruppe& g) { return g.ID == nummer; });
+  return Listenoperationen::MitID(zFachgruppen, nummer);
 }
 
 std::int32_t APOGost::FachgruppeMax() const {
@@ -163,14 +145,11 @@ std::int32_t APOGost::MarkierungMax() const {
 }
 
 std::shared_ptr<Markierung> APOGost::MarkierungZeigen(std::int32_t i) const {
-  return GeteiltZeigen(zMarkierungen, i);
+  return Listenoperationen::GeteiltZeigen(zMarkierungen, i);
 }
 
 std::shared_ptr<Markierung> APOGost::MarkierungSuchen(std::int32_t nummer) const {
-  for (const auto& m : zMarkierungen) {
-    if (m->ID == nummer) return m;
-  }
-  return nullptr;
+  return Listenoperationen::GeteiltMitID(zMarkierungen, nummer);
 }
 
 bool APOGost::MarkierungDoppelt(std::int32_t nummer) const {
@@ -186,7 +165,7 @@ std::int32_t APOGost::FachMarkMax() const {
 }
 
 std::shared_ptr<Markierung> APOGost::FachMarkierungZeigen(std::int32_t i) const {
-  return GeteiltZeigen(zFachmarkierung, i);
+  return Listenoperationen::GeteiltZeigen(zFachmarkierung, i);
 }
 
 std::int32_t APOGost::KursMarkMax() const {
@@ -194,7 +173,7 @@ std::int32_t APOGost::KursMarkMax() const {
 }
 
 std::shared_ptr<Markierung> APOGost::KursMarkierungZeigen(std::int32_t i) const {
-  return GeteiltZeigen(zKursmarkierung, i);
+  return Listenoperationen::GeteiltZeigen(zKursmarkierung, i);
 }
 
 // --- Check lists ------------------------------------------------------------------------------
@@ -218,15 +197,17 @@ const Pruefliste* APOGost::PrueflistenZeigen(std::int32_t i) const {
 }
 
 Pruefliste* APOGost::PrueflistenZeigenByID(std::int32_t nummer) {
-  return Erstes(zPruefliste, [nummer](const Pruefliste& p) { return p.Id == nummer; });
+  return Listenoperationen::Erstes(zPruefliste,
+                                   [nummer](const Pruefliste& p) { return p.Id == nummer; });
 }
 
 const Pruefliste* APOGost::PrueflistenZeigenByID(std::int32_t nummer) const {
-  return Erstes(zPruefliste, [nummer](const Pruefliste& p) { return p.Id == nummer; });
+  return Listenoperationen::Erstes(zPruefliste,
+                                   [nummer](const Pruefliste& p) { return p.Id == nummer; });
 }
 
 std::int32_t APOGost::PruefIDZeigenByBezeichnung(std::string_view name) const {
-  const Pruefliste* liste = Erstes(zPruefliste, [name](const Pruefliste& p) {
+  const Pruefliste* liste = Listenoperationen::Erstes(zPruefliste, [name](const Pruefliste& p) {
     return Texthilfen::GleicheTexte(p.Bezeichnung, name);
   });
   return liste ? liste->Id : 0;
@@ -277,7 +258,7 @@ const Berechnung* APOGost::BerechnungZeigen(std::int32_t i) const {
 }
 
 const Berechnung* APOGost::BerechnungZeigenbyID(std::int32_t nummer) const {
-  return Erstes(zBerechnung, [nummer](const Berechnung& b) { return b.ID == nummer; });
+  return Listenoperationen::MitID(zBerechnung, nummer);
 }
 
 // --- Subject sets -----------------------------------------------------------------------------

@@ -2,18 +2,10 @@
 #include "regulations/APODatei.h"
 #include "regulations/APOGost.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/NilObjectException.h"
 
 namespace ziru {
 
 namespace {
-
-// A version holds no reference to the block that owns it, so the forms without a block ask the
-// application-wide one, which exists once the configuration has been loaded.
-const APODatei& Regelwerk() {
-  if (!APODaten) throw NilObjectException("APODaten");
-  return *APODaten;
-}
 
 // The block's set, a new one, narrowed in place in its own order.
 Menge Eingeschraenkt(Menge faecher, const Menge& version) {
@@ -40,20 +32,22 @@ Menge APOGost::ErlaubteFaecherQualphase(const APODatei& block) const {
   return Eingeschraenkt(block.ErlaubteFaecherQualphase(), APOFaecher());
 }
 
+// A version holds no reference to the block that owns it, so the forms without a block ask the
+// application-wide one, which exists once the configuration has been loaded.
 Menge APOGost::ErlaubteFaecherImHalbjahr(std::int32_t halbjahr) const {
-  return ErlaubteFaecherImHalbjahr(Regelwerk(), halbjahr);
+  return ErlaubteFaecherImHalbjahr(GeladeneAPODaten(), halbjahr);
 }
 
 Menge APOGost::ErlaubteFaecherOberstufe() const {
-  return ErlaubteFaecherOberstufe(Regelwerk());
+  return ErlaubteFaecherOberstufe(GeladeneAPODaten());
 }
 
 Menge APOGost::ErlaubteFaecherSekundar() const {
-  return ErlaubteFaecherSekundar(Regelwerk());
+  return ErlaubteFaecherSekundar(GeladeneAPODaten());
 }
 
 Menge APOGost::ErlaubteFaecherQualphase() const {
-  return ErlaubteFaecherQualphase(Regelwerk());
+  return ErlaubteFaecherQualphase(GeladeneAPODaten());
 }
 
 }  // namespace ziru

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "regulations/APOGost.h"
+#include "regulations/Listenoperationen.h"
 #include "regulations/MarkElement.h"
 #include "regulations/MarkListe.h"
 #include "regulations/Markierung.h"
@@ -14,14 +15,6 @@ namespace {
 
 // Handed out for the loesch and Ueber sets of a mark that does not exist; callers only read it.
 const Menge kKeineMarken;
-
-const Markierung* ErsteMitNummer(const std::vector<std::shared_ptr<Markierung>>& liste,
-                                 std::int32_t nummer) {
-  for (const auto& m : liste) {
-    if (m->ID == nummer) return m.get();
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -35,20 +28,17 @@ void APOGost::BlockadenEntfernen(Menge& marken) const {
 
 bool APOGost::FachMarkierungMoeglich(std::int32_t nummer, std::string_view fach,
                                      const Menge& marken) const {
-  const Markierung* m = ErsteMitNummer(zFachmarkierung, nummer);
+  const Markierung* m = Listenoperationen::MitID(zFachmarkierung, nummer);
   return m && !m->Blockiert(marken) && m->FachMoeglich(fach);
 }
 
 std::shared_ptr<Markierung> APOGost::FachMarkierungSuchen(std::int32_t nummer) const {
-  for (const auto& m : zFachmarkierung) {
-    if (m->ID == nummer) return m;
-  }
-  return nullptr;
+  return Listenoperationen::GeteiltMitID(zFachmarkierung, nummer);
 }
 
 Menge APOGost::FolgeFachMark(std::int32_t nummer, std::string_view fach) const {
   Menge ergebnis;
-  const Markierung* ausgang = ErsteMitNummer(zMarkierungen, nummer);
+  const Markierung* ausgang = Listenoperationen::MitID(zMarkierungen, nummer);
   if (!ausgang) return ergebnis;
   for (const auto& m : zFachmarkierung) {
     if (ausgang->Folge.Enthalten(m->ID) && m->FachMoeglich(fach)) ergebnis.Einfuegen(m->ID);
@@ -66,7 +56,7 @@ Menge APOGost::FolgeFachMarkZuMenge(const Menge& marken, std::string_view fach) 
 
 Menge APOGost::FolgeMark(std::int32_t nummer, std::string_view fach, std::int32_t halbjahr) const {
   Menge ergebnis;
-  const Markierung* ausgang = ErsteMitNummer(zMarkierungen, nummer);
+  const Markierung* ausgang = Listenoperationen::MitID(zMarkierungen, nummer);
   if (!ausgang) return ergebnis;
   for (const auto& m : zMarkierungen) {
     if (ausgang->Folge.Enthalten(m->ID) && m->HalbjahrMoeglich(halbjahr) && m->FachMoeglich(fach))
@@ -95,7 +85,7 @@ Menge APOGost::HalbjahrMark(std::int32_t halbjahr) const {
 }
 
 bool APOGost::IstFachmarkierung(std::int32_t nummer) const {
-  const Markierung* m = ErsteMitNummer(zMarkierungen, nummer);
+  const Markierung* m = Listenoperationen::MitID(zMarkierungen, nummer);
   return m && m->FachMarkierung;
 }
 
@@ -119,18 +109,18 @@ MarkListe* APOGost::MarkListeZeigenByID(std::int32_t nummer) {
 
 bool APOGost::MarkierungMoeglich(std::int32_t nummer, std::int32_t halbjahr, std::string_view fach,
                                  const Menge& marken) const {
-  const Markierung* m = ErsteMitNummer(zMarkierungen, nummer);
+  const Markierung* m = Listenoperationen::MitID(zMarkierungen, nummer);
   return m && m->HalbjahrMoeglich(halbjahr) && !m->Blockiert(marken) && m->FachMoeglich(fach);
 }
 
 bool APOGost::MarkierungMoeglich(std::int32_t nummer, std::int32_t halbjahr,
                                  std::string_view fach) const {
-  const Markierung* m = ErsteMitNummer(zMarkierungen, nummer);
+  const Markierung* m = Listenoperationen::MitID(zMarkierungen, nummer);
   return m && m->HalbjahrMoeglich(halbjahr) && m->FachMoeglich(fach);
 }
 
 const Menge& APOGost::MarkLoesch(std::int32_t nummer) const {
-  const Markierung* m = ErsteMitNummer(zMarkierungen, nummer);
+  const Markierung* m = Listenoperationen::MitID(zMarkierungen, nummer);
   return m ? m->loesch : kKeineMarken;
 }
 
@@ -143,7 +133,7 @@ Menge APOGost::MarkMengeUeber(const Menge& marken) const {
 }
 
 const Menge& APOGost::MarkUeber(std::int32_t nummer) const {
-  const Markierung* m = ErsteMitNummer(zMarkierungen, nummer);
+  const Markierung* m = Listenoperationen::MitID(zMarkierungen, nummer);
   return m ? m->Ueber : kKeineMarken;
 }
 
@@ -166,7 +156,7 @@ Menge APOGost::MoeglicheMarkierungen(std::int32_t halbjahr, std::string_view fac
 }
 
 bool APOGost::MarkierungMoeglich(std::int32_t nummer, std::int32_t halbjahr) const {
-  const Markierung* m = ErsteMitNummer(zMarkierungen, nummer);
+  const Markierung* m = Listenoperationen::MitID(zMarkierungen, nummer);
   return m && m->HalbjahrMoeglich(halbjahr);
 }
 

@@ -1,6 +1,8 @@
 // Anwendungsdaten: the start values of the application-wide values.
 #include "regulations/Anwendungsdaten.h"
 
+#include "regulations/NilObjectException.h"
+
 namespace ziru {
 
 // Defined in this order so that the current pupil, which refers to a rule-set version of the
@@ -8,5 +10,10 @@ namespace ziru {
 std::unique_ptr<APODatei> APODaten;
 std::int32_t APOVersionVorgabe = 0;
 std::shared_ptr<Schueler> AktuellerSchueler;
+
+APODatei& GeladeneAPODaten() {
+  if (!APODaten) throw NilObjectException("APODaten");
+  return *APODaten;
+}
 
 }  // namespace ziru

@@ -18,6 +18,10 @@ class Schueler;
 // Pupils and mark lists refer to its rule-set versions without owning them.
 extern std::unique_ptr<APODatei> APODaten;
 
+// The loaded block. Code that needs it before the loader has set it is at fault; that is reported
+// by a NilObjectException rather than by reading through a null pointer.
+APODatei& GeladeneAPODaten();
+
 // The rule-set version number that a pupil created in the program gets; 0 until a class-list
 // configuration file sets it.
 extern std::int32_t APOVersionVorgabe;

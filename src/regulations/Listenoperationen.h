@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,42 @@ bool GueltigerIndex(const std::vector<T>& liste, std::int32_t i) {
 template <typename Zeiger>
 auto Zeigen(const std::vector<Zeiger>& liste, std::int32_t i) -> decltype(liste.front().get()) {
   return GueltigerIndex(liste, i) ? liste[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+// The shared element at index i; nullptr outside 0 to Max.
+template <typename T>
+std::shared_ptr<T> GeteiltZeigen(const std::vector<std::shared_ptr<T>>& liste, std::int32_t i) {
+  return GueltigerIndex(liste, i) ? liste[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// The holder (the unique_ptr or shared_ptr in the list) of the first element for which `passt`
+// holds; nullptr when there is none.
+template <typename Zeiger, typename Bedingung>
+const Zeiger* Fundstelle(const std::vector<Zeiger>& liste, Bedingung passt) {
+  for (const auto& halter : liste) {
+    if (passt(*halter)) return &halter;
+  }
+  return nullptr;
+}
+
+// The first element for which `passt` holds; nullptr when there is none.
+template <typename Zeiger, typename Bedingung>
+auto Erstes(const std::vector<Zeiger>& liste, Bedingung passt) -> decltype(liste.front().get()) {
+  const Zeiger* halter = Fundstelle(liste, passt);
+  return halter ? halter->get() : nullptr;
+}
+
+// The first element whose ID is id; nullptr when there is none.
+template <typename Zeiger>
+auto MitID(const std::vector<Zeiger>& liste, std::int32_t id) -> decltype(liste.front().get()) {
+  return Erstes(liste, [id](const auto& element) { return element.ID == id; });
+}
+
+// The same for a list of shared elements: the element itself, shared with the list.
+template <typename T>
+std::shared_ptr<T> GeteiltMitID(const std::vector<std::shared_ptr<T>>& liste, std::int32_t id) {
+  const auto* halter = Fundstelle(liste, [id](const T& element) { return element.ID == id; });
+  return halter ? *halter : nullptr;
 }
 
 // Removes the element at i, the later ones moving up; an index outside the list changes nothing.

@@ -15,6 +15,20 @@ std::string Muster(std::string_view element) {
   m.push_back(',');
   return m;
 }
+
+// Hands each element of a Mengentext to f in order, the same texts as Element(1) to
+// Element(Anzahl()) but in one pass rather than a fresh scan from the front for each; stops as
+// soon as f returns false. True when f accepted every element.
+template <typename F>
+bool JedesElement(std::string_view text, F&& f) {
+  std::size_t anfang = 0;  // position of the comma before the element
+  while (true) {
+    const std::size_t ende = text.find(',', anfang + 1);
+    if (ende == std::string_view::npos) return true;
+    if (!f(text.substr(anfang + 1, ende - anfang - 1))) return false;
+    anfang = ende;
+  }
+}
 }  // namespace
 
 Menge::Menge(Datenstrom& strom)
@@ -82,50 +96,46 @@ std::string Menge::Element(std::int32_t i) const {
 
 void Menge::MengeEinfuegen(const Menge& m) {
   const Menge quelle = m;  // the argument may be the receiver itself
-  const std::int32_t n = quelle.Anzahl();
-  for (std::int32_t i = 1; i <= n; ++i)
-    Einfuegen(quelle.Element(i));
+  JedesElement(quelle.zElemente, [this](std::string_view e) {
+    Einfuegen(e);
+    return true;
+  });
 }
 
 void Menge::MengeEntnehmen(const Menge& m) {
   const Menge quelle = m;
-  const std::int32_t n = quelle.Anzahl();
-  for (std::int32_t i = 1; i <= n; ++i)
-    Entnehmen(quelle.Element(i));
+  JedesElement(quelle.zElemente, [this](std::string_view e) {
+    Entnehmen(e);
+    return true;
+  });
 }
 
 void Menge::Schnitt(const Menge& m) {
   const Menge alt = *this;
   const Menge andere = m;
-  const std::int32_t n = alt.Anzahl();
   zElemente = ",";
-  for (std::int32_t i = 1; i <= n; ++i) {
-    std::string e = alt.Element(i);
+  JedesElement(alt.zElemente, [&](std::string_view e) {
     if (andere.Enthalten(e)) {
       zElemente.append(e);
       zElemente.push_back(',');
     }
-  }
+    return true;
+  });
 }
 
 namespace Mengenlehre {
 
 Menge Schnittmenge(const Menge& a, const Menge& b) {
   Menge ergebnis;
-  const std::int32_t n = a.Anzahl();
-  for (std::int32_t i = 1; i <= n; ++i) {
-    std::string e = a.Element(i);
+  JedesElement(a.Ausgeben(), [&](std::string_view e) {
     if (b.Enthalten(e)) ergebnis.Einfuegen(e);
-  }
+    return true;
+  });
   return ergebnis;
 }
 
 bool Teilmenge(const Menge& a, const Menge& b) {
-  const std::int32_t n = a.Anzahl();
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (!b.Enthalten(a.Element(i))) return false;
-  }
-  return true;
+  return JedesElement(a.Ausgeben(), [&b](std::string_view e) { return b.Enthalten(e); });
 }
 
 bool MengenGleich(const Menge& a, const Menge& b) {
@@ -133,11 +143,7 @@ bool MengenGleich(const Menge& a, const Menge& b) {
 }
 
 bool Disjunkt(const Menge& a, const Menge& b) {
-  const std::int32_t n = a.Anzahl();
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (b.Enthalten(a.Element(i))) return false;
-  }
-  return true;
+  return JedesElement(a.Ausgeben(), [&b](std::string_view e) { return !b.Enthalten(e); });
 }
 
 }  // namespace Mengenlehre

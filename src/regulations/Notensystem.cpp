@@ -21,7 +21,7 @@ std::int32_t Notensystem::NotenMax() const {
 }
 
 std::shared_ptr<Note> Notensystem::NoteZeigen(std::int32_t i) const {
-  return Listenoperationen::GueltigerIndex(zNote, i) ? zNote[static_cast<std::size_t>(i)] : nullptr;
+  return Listenoperationen::GeteiltZeigen(zNote, i);
 }
 
 void Notensystem::NoteLoeschen(std::int32_t i) {

@@ -53,8 +53,7 @@ void Pruefliste::PruefungEintragen(std::shared_ptr<Pruefung> pruefung) {
 }
 
 std::shared_ptr<Pruefung> Pruefliste::PruefungZeigen(std::int32_t i) const {
-  if (!Listenoperationen::GueltigerIndex(zPruefung, i)) return nullptr;
-  return zPruefung[static_cast<std::size_t>(i)];
+  return Listenoperationen::GeteiltZeigen(zPruefung, i);
 }
 
 std::int32_t Pruefliste::PruefungMax() const {

@@ -210,6 +210,8 @@ TEST(MengeTest, MengenoperationenHaltenDieReihenfolge) {
       {"vereinigungInLeere", ",", Op::MengeEinfuegen, ",d,c,", ",d,c,"},
       {"differenz", ",a,b,", Op::MengeEntnehmen, ",b,x,", ",a,"},
       {"differenzGanzerElemente", ",ab,b,", Op::MengeEntnehmen, ",a,", ",ab,b,"},
+      {"schnittBehaeltLeeresElement", ",a,,b,", Op::Schnitt, ",,b,", ",,b,"},
+      {"vereinigungMitLeeremElement", ",a,", Op::MengeEinfuegen, ",,b,", ",a,,b,"},
   };
   for (const auto& f : faelle) {
     Menge a = Menge::Aus(f.a);
@@ -270,6 +272,8 @@ TEST(MengeTest, Relationen) {
       {"echteTeilmenge", ",a,", ",a,b,", true, false, false},
       {"obermenge", ",a,b,", ",a,", false, false, false},
       {"grossklein", ",d,", ",D,", false, false, true},
+      {"leeresElementIstEinElement", ",,", ",a,", false, false, true},
+      {"leeresElementInBeiden", ",,a,", ",a,,", true, true, false},
   };
   for (const auto& f : faelle) {
     const Menge a = Menge::Aus(f.a);
