@@ -98,12 +98,10 @@ class Auswertung {
   bool Markiere(std::int32_t n, bool neu);
 
  private:
-  // The numbers of the mark lists whose runs are going on, outermost first.
-  Menge zLaufendeMarklisten;
-
- private:
   Schueler& zSchueler;
   int zTiefe = 0;
+  // The numbers of the mark lists whose runs are going on, outermost first.
+  Menge zLaufendeMarklisten;
 
   // Set and number expressions: the recursive readers behind ErmittleMenge and ErmittleZahl, and
   // whether a group of the expression being read lay deeper than kMaxTiefe.

@@ -1,5 +1,6 @@
 // Auswertung_Bedingungen: conditions of the rule language, evaluated to true or false.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -116,14 +117,15 @@ class Bedingungsleser {
     bool wert = true;
     bool letztes = false;
     while (!letztes) {
-      const std::string vorher = t;
+      const std::size_t vorher = t.size();
       std::string element;
       letztes = RegelText::NaechsterTeil(t, element);
       wert = Operand(std::move(element));
       if (wert == haltBei) break;
       // A scan that consumed nothing would repeat for ever; the scanner always consumes, but the
-      // loop does not rely on it.
-      if (t == vorher || t.empty()) break;
+      // loop does not rely on it. The scanner only cuts from the front, so the length tells
+      // without keeping a copy of the rest for every item.
+      if (t.size() >= vorher || t.empty()) break;
     }
     return wert;
   }

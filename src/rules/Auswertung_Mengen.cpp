@@ -1,6 +1,7 @@
 // Auswertung_Mengen: set expressions, the sets of subjects that course patterns select.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "pupil/FachDaten.h"
 #include "pupil/Fremdsprachen.h"
@@ -42,7 +43,12 @@ Menge Auswertung::FachMenge(const Kursraster& k) const {
     return ergebnis;
   }
 
-  ergebnis = zSchueler.GeltendeAPO().APOFaecher().Clone();
+  // The subjects that fit every listed half-year are gathered first and put into the catalogue's
+  // order once at the end: intersecting the small per-half-year sets with each other is cheaper
+  // than intersecting the whole catalogue with each of them, and gives the same subjects.
+  const APOGost& apo = zSchueler.GeltendeAPO();
+  bool eingeschraenkt = false;
+  Menge ueberall;
   for (std::int32_t h = kSekundarstufeI; h <= kLeeresHalbjahr; ++h) {
     if (!k.Halbjahre.Enthalten(h)) continue;
     Menge passend;
@@ -59,8 +65,15 @@ Menge Auswertung::FachMenge(const Kursraster& k) const {
           passend.Einfuegen(fach->Fachkuerzel);
       }
     }
-    ergebnis.Schnitt(passend);
+    if (eingeschraenkt) {
+      ueberall.Schnitt(passend);
+    } else {
+      ueberall = std::move(passend);
+      eingeschraenkt = true;
+    }
   }
+  ergebnis = apo.APOFaecher().Clone();
+  if (eingeschraenkt) ergebnis.Schnitt(ueberall);
   return ergebnis;
 }
 

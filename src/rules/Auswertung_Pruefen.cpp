@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "pupil/Schueler.h"
 #include "regulations/APOGost.h"
@@ -78,8 +79,8 @@ void Auswertung::Pruefen(const Pruefliste& liste, bool immer) {
         case Anweisungsart::Bedingungszeile:
           if (t.starts_with(sprungmarke)) {
             springt = false;
-            const std::string bedingung = NachMarke(t);
-            if (!bedingung.empty() && !Pruefe(bedingung)) fehler.Einfuegen(pruefung->ID);
+            std::string bedingung = NachMarke(t);
+            if (!bedingung.empty() && !Pruefe(std::move(bedingung))) fehler.Einfuegen(pruefung->ID);
           }
           break;
         default:
@@ -111,7 +112,7 @@ void Auswertung::Pruefen(const Pruefliste& liste, bool immer) {
         } else {
           std::string bedingung;
           RegelText::NaechsterTeil(t, bedingung);
-          if (!Pruefe(bedingung)) {
+          if (!Pruefe(std::move(bedingung))) {
             fehler.Einfuegen(pruefung->ID);
             springt = true;
           }
@@ -120,8 +121,9 @@ void Auswertung::Pruefen(const Pruefliste& liste, bool immer) {
         break;
       }
       case Anweisungsart::Bedingungszeile: {
-        const std::string bedingung = t.starts_with('#') ? NachMarke(t) : t;
-        if (!bedingung.empty() && !Pruefe(bedingung)) fehler.Einfuegen(pruefung->ID);
+        // The statement's own copy is handed on rather than copied again.
+        std::string bedingung = t.starts_with('#') ? NachMarke(t) : std::move(t);
+        if (!bedingung.empty() && !Pruefe(std::move(bedingung))) fehler.Einfuegen(pruefung->ID);
         break;
       }
       default:

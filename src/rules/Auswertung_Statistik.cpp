@@ -1,27 +1,18 @@
 // Auswertung_Statistik: the course and hour figures of the career, computed by numbered formulas.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
+#include "abitur/Abiturformeln.h"
 #include "pupil/KursStatistik.h"
-#include "pupil/Schueler.h"
-#include "regulations/APOGost.h"
-#include "regulations/Berechnung.h"
-#include "regulations/GanzeZahl.h"
-#include "regulations/NilObjectException.h"
 #include "rules/Auswertung.h"
 
 namespace ziru {
 
 KursStatistik Auswertung::LiefereKursStatistik() {
-  const APOGost& apo = zSchueler.GeltendeAPO();
-
-  // The formula's text is evaluated on a copy, so the stored formula stays as it is.
-  const auto wert = [this, &apo](std::int32_t nummer) {
-    const Berechnung* formel = apo.BerechnungZeigenbyID(nummer);
-    if (!formel) throw NilObjectException("Berechnung " + std::to_string(nummer));
-    std::string text = formel->Formel;
-    return GanzeZahl(ErmittleZahl(text));
+  // The stored formula is evaluated on a copy; a pupil without version or a missing formula
+  // throws NilObjectException.
+  const auto wert = [this](std::int32_t nummer) {
+    return Abiturformeln::Wert(*this, zSchueler, nummer);
   };
 
   // The order in which the formulas are evaluated; a missing one stops the computation there.

@@ -164,44 +164,43 @@ bool Lochmuster::KurszahlKleinerErfuellt(const Lochmuster& m, std::int32_t n) co
 // The four Fachzahl members share one scheme: a row whose own count fails the member's pre-test
 // is taken as sharing nothing. Only the pre-test "own = n" of FachzahlGleichErledigt changes a
 // result through it: with n = 0 every row passes (0 = 0), whatever it holds.
-bool Lochmuster::FachzahlGroesserErledigt(const Lochmuster& m, std::int32_t anzahl,
-                                          std::int32_t n) const {
+template <typename Vortest, typename Zeilentest>
+bool Lochmuster::ZeilenZaehlen(const Lochmuster& m, std::int32_t anzahl, Vortest vortest,
+                               Zeilentest zeilentest) const {
   std::int32_t zeilen = 0;
   for (std::int32_t i = 0; i <= zFaecherZahl; ++i) {
-    const std::int32_t geteilt = Kurszahl(i) >= n ? Gemeinsam(m, i) : 0;
-    if (geteilt >= n) ++zeilen;
+    const std::int32_t geteilt = vortest(Kurszahl(i)) ? Gemeinsam(m, i) : 0;
+    if (zeilentest(geteilt)) ++zeilen;
   }
   return zeilen >= anzahl;
+}
+
+bool Lochmuster::FachzahlGroesserErledigt(const Lochmuster& m, std::int32_t anzahl,
+                                          std::int32_t n) const {
+  return ZeilenZaehlen(
+      m, anzahl, [n](std::int32_t eigene) { return eigene >= n; },
+      [n](std::int32_t geteilt) { return geteilt >= n; });
 }
 
 bool Lochmuster::FachzahlGleichErledigt(const Lochmuster& m, std::int32_t anzahl,
                                         std::int32_t n) const {
-  std::int32_t zeilen = 0;
-  for (std::int32_t i = 0; i <= zFaecherZahl; ++i) {
-    const std::int32_t geteilt = Kurszahl(i) == n ? Gemeinsam(m, i) : 0;
-    if (geteilt == n) ++zeilen;
-  }
-  return zeilen >= anzahl;
+  return ZeilenZaehlen(
+      m, anzahl, [n](std::int32_t eigene) { return eigene == n; },
+      [n](std::int32_t geteilt) { return geteilt == n; });
 }
 
 bool Lochmuster::FachzahlGleichErfuellt(const Lochmuster& m, std::int32_t anzahl,
                                         std::int32_t n) const {
-  std::int32_t zeilen = 0;
-  for (std::int32_t i = 0; i <= zFaecherZahl; ++i) {
-    const std::int32_t geteilt = Kurszahl(i) >= n ? Gemeinsam(m, i) : 0;
-    if (geteilt == n) ++zeilen;
-  }
-  return zeilen >= anzahl;
+  return ZeilenZaehlen(
+      m, anzahl, [n](std::int32_t eigene) { return eigene >= n; },
+      [n](std::int32_t geteilt) { return geteilt == n; });
 }
 
 bool Lochmuster::FachzahlKleinerErfuellt(const Lochmuster& m, std::int32_t anzahl,
                                          std::int32_t n) const {
-  std::int32_t zeilen = 0;
-  for (std::int32_t i = 0; i <= zFaecherZahl; ++i) {
-    const std::int32_t geteilt = Kurszahl(i) >= n ? Gemeinsam(m, i) : 0;
-    if (geteilt <= n) ++zeilen;
-  }
-  return zeilen >= anzahl;
+  return ZeilenZaehlen(
+      m, anzahl, [n](std::int32_t eigene) { return eigene >= n; },
+      [n](std::int32_t geteilt) { return geteilt <= n; });
 }
 
 }  // namespace ziru

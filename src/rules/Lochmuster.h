@@ -85,6 +85,11 @@ class Lochmuster {
   std::int32_t Gemeinsam(const Lochmuster& m, std::int32_t i) const;
   // S, over the rows with at least one hole here.
   std::int32_t GemeinsamSumme(const Lochmuster& m) const;
+  // Whether at least `anzahl` rows pass zeilentest(shared(i)), shared(i) taken as 0 for a row
+  // whose own(i) fails vortest.
+  template <typename Vortest, typename Zeilentest>
+  bool ZeilenZaehlen(const Lochmuster& m, std::int32_t anzahl, Vortest vortest,
+                     Zeilentest zeilentest) const;
 
   // Row by row, half-years 1 to zHalbjahrMax; column 0 is not kept. Bytes rather than packed
   // bits: the search reads and writes cells at every node.

@@ -54,55 +54,38 @@ void MarkRaster::UebernehmeLochMuster(Lochmuster lm) {
   }
 }
 
-bool MarkRaster::BedingungErfuellt(const Lochmuster& m) const {
+// Fulfilled and settled differ only where marking more could still break a fulfilled term: "at
+// least" is settled as soon as it is fulfilled; "exactly" once every candidate that counts is
+// marked, so that none is left to exceed K; "at most" once there are no more than K candidates.
+bool MarkRaster::Auswerten(const Lochmuster& m, bool endgueltig) const {
   if (!Markierbar) return false;
   const Lochmuster& c = zLochmuster;
-  if (ZaehltFaecher()) {
-    switch (zVergleich) {
-      case Vergleich::Mindestens:
-        return c.FachzahlGroesserErledigt(m, zFachZahl, zKurszahl);
-      case Vergleich::Genau:
-        return c.FachzahlGleichErfuellt(m, zFachZahl, zKurszahl);
-      default:
-        return false;
-    }
-  }
   switch (zVergleich) {
     case Vergleich::Mindestens:
-      return c.KurszahlGroesserErledigt(m, zKurszahl);
+      return ZaehltFaecher() ? c.FachzahlGroesserErledigt(m, zFachZahl, zKurszahl)
+                             : c.KurszahlGroesserErledigt(m, zKurszahl);
     case Vergleich::Genau:
-      return c.KurszahlGleichErfuellt(m, zKurszahl);
+      if (ZaehltFaecher()) {
+        return endgueltig ? c.FachzahlGleichErledigt(m, zFachZahl, zKurszahl)
+                          : c.FachzahlGleichErfuellt(m, zFachZahl, zKurszahl);
+      }
+      return endgueltig ? c.KurszahlGleichErledigt(m, zKurszahl)
+                        : c.KurszahlGleichErfuellt(m, zKurszahl);
     case Vergleich::Hoechstens:
-      return c.KurszahlKleinerErfuellt(m, zKurszahl);
+      // Counting subjects knows no "at most".
+      if (ZaehltFaecher()) return false;
+      return endgueltig ? zKurszahl >= c.KursAnzahl() : c.KurszahlKleinerErfuellt(m, zKurszahl);
     default:
       return false;
   }
 }
 
+bool MarkRaster::BedingungErfuellt(const Lochmuster& m) const {
+  return Auswerten(m, false);
+}
+
 bool MarkRaster::Erledigt(const Lochmuster& m) const {
-  if (!Markierbar) return false;
-  const Lochmuster& c = zLochmuster;
-  if (ZaehltFaecher()) {
-    switch (zVergleich) {
-      case Vergleich::Mindestens:
-        return c.FachzahlGroesserErledigt(m, zFachZahl, zKurszahl);
-      case Vergleich::Genau:
-        return c.FachzahlGleichErledigt(m, zFachZahl, zKurszahl);
-      default:
-        return false;
-    }
-  }
-  switch (zVergleich) {
-    case Vergleich::Mindestens:
-      return c.KurszahlGroesserErledigt(m, zKurszahl);
-    case Vergleich::Genau:
-      return c.KurszahlGleichErledigt(m, zKurszahl);
-    case Vergleich::Hoechstens:
-      // At most K candidates at all: no marking can exceed K.
-      return zKurszahl >= c.KursAnzahl();
-    default:
-      return false;
-  }
+  return Auswerten(m, true);
 }
 
 // "At least" never becomes impossible by marking more. Counting subjects, only "exactly" does;

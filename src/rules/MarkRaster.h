@@ -62,6 +62,8 @@ class MarkRaster : public Kursraster {
   // What the comparison character asks for; every other character is Sonst.
   enum class Vergleich { Mindestens, Genau, Hoechstens, Sonst };
   bool ZaehltFaecher() const { return zFachZahl >= 1; }
+  // BedingungErfuellt (endgueltig false) and Erledigt (endgueltig true).
+  bool Auswerten(const Lochmuster& m, bool endgueltig) const;
 
   std::int32_t zFachZahl = 0;
   std::int32_t zKurszahl = 0;

@@ -156,14 +156,17 @@ Lochmuster Markierungslauf::LiefereLochMuster(const MarkRaster& r) const {
   const APOGost& apo = APO();
   const LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
   Lochmuster muster(laufbahn.FachdatenMax(), zHalbjahrMax);
-  for (std::int32_t f = 0; f <= laufbahn.FachdatenMax(); ++f) {
-    const FachDaten* fd = laufbahn.FachdatenZeigen(f);
-    for (std::int32_t hj = 1; hj <= zHalbjahrMax; ++hj) {
-      if (!r.Halbjahre.Enthalten(hj)) continue;
+  // Half-year by half-year, so that the term's half-years are looked up once each, not once per
+  // subject.
+  for (std::int32_t hj = 1; hj <= zHalbjahrMax; ++hj) {
+    if (!r.Halbjahre.Enthalten(hj)) continue;
+    for (std::int32_t f = 0; f <= laufbahn.FachdatenMax(); ++f) {
+      const FachDaten* fd = laufbahn.FachdatenZeigen(f);
       const Kurs* k = BestehenderKurs(fd, hj);
       if (!k) continue;
-      if (apo.MarkierungMoeglich(r.MarkID, hj, fd->Fachkuerzel, k->Markierung) &&
-          r.KursMoeglich(fd->Fachkuerzel, k))
+      // Both questions only read; the term's own, usually the narrower and the cheaper, first.
+      if (r.KursMoeglich(fd->Fachkuerzel, k) &&
+          apo.MarkierungMoeglich(r.MarkID, hj, fd->Fachkuerzel, k->Markierung))
         muster.NeuesLoch(f, hj);
     }
   }
