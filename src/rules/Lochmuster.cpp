@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/NilObjectException.h"
 #include "regulations/Texthilfen.h"
 
 namespace ziru {
@@ -12,8 +11,7 @@ namespace ziru {
 namespace {
 
 std::int32_t GeladeneHalbjahre() {
-  if (!APODaten) throw NilObjectException("APODaten");
-  return APODaten->HalbjahrMax();
+  return GeladeneAPODaten().HalbjahrMax();
 }
 
 }  // namespace
