@@ -139,18 +139,19 @@ void Objektleser::Abschliessen() const {
   }
 }
 
+std::string Ablehnungstext(Lesestatus status) {
+  if (status == Lesestatus::VersionAbgelehnt) return std::string(Datenbasis::kVersionAbgelehnt);
+  return std::string(Datenbasis::kNichtGeoeffnet) + " Sie ist beschädigt oder unvollständig.";
+}
+
 }  // namespace intern
 
 using namespace intern;
 
 namespace {
 
-// The loader's own texts for a file it refuses, so that the tool and the program agree.
 [[noreturn]] void DateiAblehnen(Lesestatus status) {
-  if (status == Lesestatus::VersionAbgelehnt)
-    throw Fehler(std::string(Datenbasis::kVersionAbgelehnt));
-  throw Fehler(std::string(Datenbasis::kNichtGeoeffnet) +
-               " Sie ist beschädigt oder unvollständig.");
+  throw Fehler(Ablehnungstext(status));
 }
 
 // Line and column (from 1) of a byte position, for a message about text that is not JSON.

@@ -12,6 +12,7 @@
 #include "KonfigJson.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/Menge.h"
+#include "shell/Konfiguration.h"
 
 namespace ziru {
 class APODatei;
@@ -20,6 +21,9 @@ class Schuelerliste;
 }  // namespace ziru
 
 namespace ziru::KonfigJson::intern {
+
+// The loader's own words for a file it refuses, so that the tool and the program agree.
+std::string Ablehnungstext(Lesestatus status);
 
 // --- Limits of the record fields --------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "KonfigJsonIntern.h"
 #include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "pupil/Stundenstatistik.h"
@@ -271,11 +272,7 @@ int Pruefen(const Auftrag& auftrag, std::ostream& ausgabe, std::ostream& meldung
   // Read as the program loads it, refused with the loader's own words.
   GeleseneKonfiguration gelesen = KonfigurationLesen(*bytes);
   if (gelesen.Status != Lesestatus::Gelesen) {
-    meldungen << auftrag.Datei << ": "
-              << (gelesen.Status == Lesestatus::VersionAbgelehnt
-                      ? std::string(Datenbasis::kVersionAbgelehnt)
-                      : std::string(Datenbasis::kNichtGeoeffnet) +
-                            " Sie ist beschädigt oder unvollständig.")
+    meldungen << auftrag.Datei << ": " << KonfigJson::intern::Ablehnungstext(gelesen.Status)
               << "\n";
     return kAbgelehnt;
   }
