@@ -26,3 +26,23 @@ function(ziru_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# ziru_gui_tests(name LIBS lib...): a test executable that opens real windows headless. Its
+# main creates the application; every case runs with the offscreen platform and may write
+# screenshots into the build folder's "bildschirmfotos".
+function(ziru_gui_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT quellen)
+    return()
+  endif()
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  add_executable(${name} ${quellen} ${CMAKE_SOURCE_DIR}/tests/gui/GuiMain.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${name}
+                             PRIVATE ZIRU_BILDSCHIRMFOTOS="${CMAKE_BINARY_DIR}/bildschirmfotos")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform Qt6::Widgets Qt6::Test GTest::gtest
+                                        GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()

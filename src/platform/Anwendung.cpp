@@ -1,0 +1,116 @@
+// Anwendung: the Qt application behind the program, quitting, later calls, screen and input.
+#include "platform/Anwendung.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFont>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+#include <memory>
+
+#include "platform/Ausnahmen.h"
+#include "platform/Fenster.h"
+#include "platform/Schrift.h"
+#include "platform/intern/Kern.h"
+
+namespace ziru::plattform {
+
+namespace {
+
+// The last line of defence: an exception that some Qt event handler of the platform let
+// through ends here instead of in the event loop.
+class QtAnwendung : public QApplication {
+ public:
+  QtAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* empfaenger, QEvent* ereignis) override {
+    bool ergebnis = false;
+    Geschuetzt([&] { ergebnis = QApplication::notify(empfaenger, ereignis); });
+    return ergebnis;
+  }
+};
+
+std::unique_ptr<QApplication>& Qt() {
+  static std::unique_ptr<QApplication> anwendung;
+  return anwendung;
+}
+
+bool gBeenden = false;
+int gCode = 0;
+bool gHauptschleife = false;
+bool gShiftVorgegeben = false;
+bool gShift = false;
+
+}  // namespace
+
+Anwendung::Anwendung(int& argc, char** argv) {
+  if (!QApplication::instance()) Qt() = std::make_unique<QtAnwendung>(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QFont schrift(intern::Q(kAnwendungsschrift));
+  schrift.setPixelSize(static_cast<int>(kSystemgroesse));
+  QApplication::setFont(schrift);
+}
+
+Anwendung::~Anwendung() {
+  AlleFensterSchliessen();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Qt().reset();
+}
+
+int Anwendung::Ausfuehren() {
+  if (gBeenden) return gCode;
+  gHauptschleife = true;
+  const int code = QApplication::exec();
+  gHauptschleife = false;
+  return gBeenden ? gCode : code;
+}
+
+void Beenden(int code) {
+  gBeenden = true;
+  gCode = code;
+  // Outside the main loop (a test driving the program) nothing is left to end, and ending
+  // would make every later modal loop return at once.
+  if (gHauptschleife) QCoreApplication::exit(code);
+}
+
+bool BeendenAngefordert() {
+  return gBeenden;
+}
+
+void BeendenZuruecksetzen() {
+  gBeenden = false;
+  gCode = 0;
+}
+
+void Spaeter(std::function<void()> fn) {
+  QTimer::singleShot(0, QCoreApplication::instance(), [fn = std::move(fn)] { Geschuetzt(fn); });
+}
+
+Rechteck Bildschirmbereich() {
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  if (!schirm) return {};
+  const QRect r = schirm->availableGeometry();
+  return Rechteck{r.left(), r.top(), r.width(), r.height()};
+}
+
+Punkt Mausposition() {
+  const QPoint p = QCursor::pos();
+  return Punkt{p.x(), p.y()};
+}
+
+bool UmschalttasteGedrueckt() {
+  if (gShiftVorgegeben) return gShift;
+  return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+void UmschalttasteVorgeben(bool vorgegeben, bool gedrueckt) {
+  gShiftVorgegeben = vorgegeben;
+  gShift = gedrueckt;
+}
+
+void FokusEntziehen() {
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+}
+
+}  // namespace ziru::plattform

@@ -1,0 +1,81 @@
+// ListeWidget: the Qt side of the list box: rows of cells painted one by one, with the window's
+// paint handlers asked first, and the mouse reported as the list's events.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "platform/Entwurf.h"
+#include "platform/Liste.h"
+#include "platform/intern/Widgets.h"
+
+namespace ziru::plattform::intern {
+
+class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
+ public:
+  ListeWidget(QWidget* eltern, const Steuerentwurf& entwurf);
+
+  struct Zelle {
+    QString Text;
+    ::ziru::plattform::Ausrichtung Ausrichtung = ::ziru::plattform::Ausrichtung::Standard;
+    Zellart Art = Zellart::Text;
+    bool Angekreuzt = false;
+  };
+  struct Zeile {
+    std::vector<Zelle> Zellen;
+  };
+
+  std::vector<Zeile> Zeilen;
+  int Spalten = 1;
+  std::vector<int> Breiten;
+  bool Kopf = false;
+  std::vector<QString> Kopftexte;
+  int Zeilenhoehe = 16;
+  Gitterlinie Waagerecht = Gitterlinie::Keine;
+  Gitterlinie Senkrecht = Gitterlinie::Keine;
+  bool Rahmen = true;
+  int Auswahl = -1;
+
+  // The cell, created on demand up to the column count; nullptr outside the rows or columns.
+  Zelle* ZelleAn(int zeile, int spalte);
+  const Zelle* ZelleAn(int zeile, int spalte) const;
+  int Spaltenbreite(int spalte) const;
+  int SpaltenLinks(int spalte) const;
+  int Kopfhoehe() const { return Kopf ? Zeilenhoehe : 0; }
+  int ZeilenOben(int zeile) const;
+  int ZeileBei(int y) const;
+  int SpalteBei(int x) const;
+  // Window coordinates of a control lying on the list, as coordinates on its rows' area.
+  QPoint AusFenster(QPoint fensterort) const;
+  // After rows, heights or sizes changed: scroll range, overlays, repaint.
+  void Aktualisieren();
+  void AuswahlSetzen(int zeile);
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override;
+  void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseMoveEvent(QMouseEvent* ereignis) override;
+  void mouseReleaseEvent(QMouseEvent* ereignis) override;
+  void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+  void enterEvent(QEnterEvent* ereignis) override;
+  void leaveEvent(QEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  void ZelleMalen(QPainter& maler, int zeile, int spalte, const QRect& rechteck);
+  void GitterMalen(QPainter& maler, int unten);
+  void KopfMalen(QPainter& maler);
+  bool Druecken(QMouseEvent* ereignis);
+
+  std::string zSchriftname;
+  double zSchriftgroesse;
+  bool zFett;
+  bool zKursiv;
+  bool zUnterstrichen;
+  bool zGefangen = false;
+};
+
+}  // namespace ziru::plattform::intern

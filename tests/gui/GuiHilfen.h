@@ -1,0 +1,70 @@
+// GuiHilfen: finding windows and controls by object name, answering modal windows, screenshots.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/Anwendung.h"
+#include "platform/Fenster.h"
+
+namespace ziru::guitest {
+
+// The visible top-level window of that class (object name); nullptr when none shows.
+inline QWidget* Fensterwidget(const QString& klasse) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == klasse && w->isVisible()) return w;
+  return nullptr;
+}
+
+// A control of a window by its object name.
+template <class T = QWidget>
+T* Steuer(QWidget* fenster, const QString& name) {
+  return fenster ? fenster->findChild<T*>(name) : nullptr;
+}
+
+// Where mouse events of a list go: its rows' area.
+inline QWidget* Zeilenflaeche(QWidget* liste) {
+  auto* bereich = qobject_cast<QAbstractScrollArea*>(liste);
+  return bereich ? bereich->viewport() : liste;
+}
+
+// Runs fn from the event loop once the code that follows has entered its modal loop.
+inline void ImModalenFenster(std::function<void()> fn) {
+  QTimer::singleShot(0, [fn = std::move(fn)] { fn(); });
+}
+
+// Writes the widget as it shows into the build folder's screenshots.
+inline std::filesystem::path Bildschirmfoto(QWidget* w, const std::string& name) {
+  const std::filesystem::path ordner = ZIRU_BILDSCHIRMFOTOS;
+  std::filesystem::create_directories(ordner);
+  const std::filesystem::path datei = ordner / (name + ".png");
+  EXPECT_TRUE(w && w->grab().save(QString::fromStdString(datei.string())));
+  return datei;
+}
+
+// Lets queued events and the deferred destruction of closed windows run.
+inline void Verarbeiten() {
+  QApplication::processEvents();
+  QApplication::processEvents();
+  plattform::Aufraeumen();
+}
+
+// Every case leaves no window behind and forgets a request to quit.
+class GuiTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    plattform::AlleFensterSchliessen();
+    Verarbeiten();
+    plattform::BeendenZuruecksetzen();
+    plattform::BeiLetztemFenster({});
+  }
+};
+
+}  // namespace ziru::guitest
