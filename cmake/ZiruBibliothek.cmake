@@ -43,6 +43,9 @@ function(ziru_gui_tests name)
                              PRIVATE ZIRU_BILDSCHIRMFOTOS="${CMAKE_BINARY_DIR}/bildschirmfotos")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform Qt6::Widgets Qt6::Test GTest::gtest
                                         GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  # A screen of 1280 x 1024, so that the program's windows fit at their design sizes.
+  gtest_discover_tests(
+    ${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT
+               QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/gui/bildschirm.json)
 endfunction()

@@ -148,6 +148,13 @@ T* FensterFinden() {
 // The window in front that takes input; nullptr when none does.
 Fenster* AktivesFenster();
 
+// The open window of class T, or a new one: at most one window of a class exists this way.
+template <class T>
+T& FensterInstanz() {
+  if (T* offen = FensterFinden<T>()) return *offen;
+  return FensterErzeugen<T>();
+}
+
 // Destroys the closed windows now, if no event is being handled; tests call it between steps.
 void Aufraeumen();
 // Closes and destroys every window (end of the program, end of a test).

@@ -40,6 +40,20 @@ inline void ImModalenFenster(std::function<void()> fn) {
   QTimer::singleShot(0, [fn = std::move(fn)] { fn(); });
 }
 
+// Runs fn with the window of that class once it shows, from the event loop; gives up after a
+// second without it.
+inline void WennSichtbar(const QString& klasse, std::function<void(QWidget*)> fn,
+                         int versuche = 200) {
+  QTimer::singleShot(versuche == 200 ? 0 : 5, [klasse, fn, versuche] {
+    if (QWidget* w = Fensterwidget(klasse))
+      fn(w);
+    else if (versuche > 0)
+      WennSichtbar(klasse, fn, versuche - 1);
+    else
+      ADD_FAILURE() << "Kein Fenster " << klasse.toStdString();
+  });
+}
+
 // Writes the widget as it shows into the build folder's screenshots.
 inline std::filesystem::path Bildschirmfoto(QWidget* w, const std::string& name) {
   const std::filesystem::path ordner = ZIRU_BILDSCHIRMFOTOS;

@@ -185,6 +185,12 @@ TEST_F(FensterTest, WindowsAreCentredAndKeptInsideTheScreen) {
   const QRect danach = f.Kern().Oben().frameGeometry();
   EXPECT_LE(danach.right(), schirm.Links + schirm.Breite - 1);
   EXPECT_GE(danach.top(), schirm.Oben);
+  // A resizable window larger than the screen is made to fit.
+  f.Groesse(5000, 5000);
+  const QRect gross = f.Kern().Oben().frameGeometry();
+  EXPECT_LE(gross.height(), schirm.Hoehe);
+  EXPECT_LE(gross.width(), schirm.Breite);
+  EXPECT_GE(gross.top(), schirm.Oben);
 }
 
 TEST_F(FensterTest, WindowMouseDownTakesTheMatchingMouseUp) {

@@ -135,7 +135,8 @@ FensterKern::FensterKern(Fenster& fenster, const Fensterentwurf& entwurf)
   }
   anordnung->addWidget(zInhalt);
   zInhalt->resize(LetzteGroesse);
-  zRahmen->adjustSize();
+  // Not adjustSize: it would cut a resizable window to two thirds of the screen.
+  zRahmen->resize(zRahmen->sizeHint());
   if (!entwurf.Hintergrundbild.empty()) {
     QImage bild(QStringLiteral(":/bilder/") + Q(entwurf.Hintergrundbild));
     if (!bild.isNull()) Hintergrund = bild;
@@ -308,6 +309,13 @@ void FensterKern::ImBildschirmHalten() {
   const QScreen* schirm = QGuiApplication::primaryScreen();
   if (!schirm) return;
   const QRect bereich = schirm->availableGeometry();
+  if (zGroessenaenderbar) {
+    // A window that may change its size is made to fit, down to its smallest size.
+    const QSize rand = zRahmen->frameGeometry().size() - zInhalt->size();
+    const QSize passend =
+        zInhalt->size().boundedTo(bereich.size() - rand).expandedTo(zInhalt->minimumSize());
+    if (passend != zInhalt->size()) zRahmen->resize(passend + (zRahmen->size() - zInhalt->size()));
+  }
   const QRect rahmen = zRahmen->frameGeometry();
   // A window larger than the area keeps its top left corner in it.
   const int links =

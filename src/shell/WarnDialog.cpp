@@ -1,0 +1,82 @@
+// WarnDialog: its design table, the button and the logo.
+#include "shell/WarnDialog.h"
+
+#include <array>
+
+#include "shell/Bilder.h"
+
+namespace ziru {
+
+namespace {
+
+using namespace plattform;
+
+constexpr Fensterentwurf kFenster{
+    .Klasse = "WarnDialog",
+    .Titel = "Warnung",
+    .Breite = 479,
+    .Hoehe = 134,
+    .Art = Fensterart::ModalerDialog,
+    // A modal message has no menu bar of its own.
+    .Menueleiste = false,
+};
+
+constexpr unsigned kRechts = Kante::Oben | Kante::Rechts;
+
+constexpr std::array kSteuer{
+    Steuerentwurf{.Art = Steuerart::Knopf,
+                  .Name = "OkButton",
+                  .Links = 385,
+                  .Oben = 92,
+                  .Breite = 74,
+                  .Hoehe = 22,
+                  .Text = "Ok",
+                  .Sperren = kRechts,
+                  .Standardknopf = true,
+                  .Tabfolge = 0},
+    Steuerentwurf{.Art = Steuerart::Etikett,
+                  .Name = "Warntext",
+                  .Links = 94,
+                  .Oben = 18,
+                  .Breite = 365,
+                  .Hoehe = 57,
+                  .Text = "Label:",
+                  .Textfarbe = kSchwarz,
+                  .Ausrichtung = Ausrichtung::Links,
+                  .Mehrzeilig = true,
+                  .Sperren = kRechts,
+                  .Tabfolge = 1},
+};
+
+}  // namespace
+
+WarnDialog::WarnDialog() : Fenster(kFenster, kSteuer) {
+  OkButton().BeiAktion([this] { OkButton_Action(); });
+}
+
+plattform::Knopf& WarnDialog::OkButton() {
+  return Steuer<plattform::Knopf>("OkButton");
+}
+
+plattform::Etikett& WarnDialog::Warntext() {
+  return Steuer<plattform::Etikett>("Warntext");
+}
+
+void WarnDialog::OkButton_Action() {
+  Schliessen();
+}
+
+void WarnDialog::Event_Paint(plattform::Grafik& g) {
+  LogoZeichnen(g);
+}
+
+WarnDialog& WarnDialogInstanz() {
+  return plattform::FensterInstanz<WarnDialog>();
+}
+
+void WarnungImDialog(const std::string& text) {
+  WarnDialogInstanz().Warntext().Text(text);
+  WarnDialogInstanz().ZeigenModal();
+}
+
+}  // namespace ziru
