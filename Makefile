@@ -1,3 +1,5 @@
+# make run    build the program and start it in build/run on the single-pupil sample
+#             (make run BEISPIEL=klassenliste: in build/run-klassenliste on the class list).
 # make test   everything CI does on a fresh machine: packages, warnings-as-errors build and ctest,
 #             the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzz run.
 # make check  the quick loop: build and ctest in build/.
@@ -5,8 +7,18 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+BEISPIEL ?= einzelschueler
+RUN_DIR = build/run$(if $(filter einzelschueler,$(BEISPIEL)),,-$(BEISPIEL))
 
-.PHONY: test check deps build sanitize fuzz bench format clean
+.PHONY: run test check deps build sanitize fuzz bench format clean
+
+# The working folder keeps the pupil's working file between runs; a new folder gets the sample.
+run: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target ZIRUZurad beispieldaten
+	mkdir -p $(RUN_DIR)
+	test -f $(RUN_DIR)/ZIRUZurad.tvl || cp build/data/sample/$(BEISPIEL)/ZIRUZurad.tvl $(RUN_DIR)/
+	cd $(RUN_DIR) && $(CURDIR)/build/src/app/ZIRUZurad
 
 test: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRU_WERROR=ON
@@ -26,6 +38,7 @@ sanitize:
 	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DZIRU_WERROR=ON -DZIRU_SANITIZE=ON -DZIRU_BENCH=OFF
 	cmake --build build-san -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-qt.supp:print_suppressions=0 \
 	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
 
 fuzz:

@@ -19,14 +19,18 @@ namespace ziru::plattform {
 namespace {
 
 // The last line of defence: an exception that some Qt event handler of the platform let
-// through ends here instead of in the event loop.
+// through ends here instead of in the event loop. It is no callback of the program, so it does
+// not count as one (the deferred work after a callback would otherwise never find the loop idle).
 class QtAnwendung : public QApplication {
  public:
   QtAnwendung(int& argc, char** argv) : QApplication(argc, argv) {}
   bool notify(QObject* empfaenger, QEvent* ereignis) override {
-    bool ergebnis = false;
-    Geschuetzt([&] { ergebnis = QApplication::notify(empfaenger, ereignis); });
-    return ergebnis;
+    try {
+      return QApplication::notify(empfaenger, ereignis);
+    } catch (...) {
+      AktuelleAusnahmeMelden();
+      return false;
+    }
   }
 };
 

@@ -104,6 +104,10 @@ bool GeschuetztBeimMalen(const std::function<void()>& fn) {
   }
 }
 
+void AktuelleAusnahmeMelden() {
+  Melden(Aktuelle());
+}
+
 int Rueckruftiefe() {
   return gTiefe;
 }

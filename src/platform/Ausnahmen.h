@@ -39,6 +39,9 @@ bool GeschuetztBeimMalen(const std::function<void()>& fn);
 // The class name of a type without namespace or template arguments.
 std::string KlassennameOhneNamensraum(const std::type_info& typ);
 
+// Reports the exception being handled to the application's handler; only inside a catch block.
+void AktuelleAusnahmeMelden();
+
 // How many protected callbacks are running, nested; 0 between events.
 int Rueckruftiefe();
 

@@ -114,10 +114,14 @@ TEST_F(FensterTest, AClosedWindowLivesUntilTheEventIsOverAndIsThenGone) {
     EXPECT_EQ(plattform::FensterFinden<Probefenster>(), nullptr);
     titelNachSchliessen = f.Titel();
   });
+  const int vorher = Probefenster::Zerstoert;
   QTest::mouseClick(Steuer(Fensterwidget("Probefenster"), "Ok"), Qt::LeftButton);
   EXPECT_EQ(titelNachSchliessen, "Probe");
-  guitest::Verarbeiten();
+  EXPECT_EQ(Probefenster::Zerstoert, vorher);
   EXPECT_TRUE(plattform::OffeneFenster().empty());
+  // The event loop alone destroys it, once it is idle.
+  QTest::qWait(20);
+  EXPECT_EQ(Probefenster::Zerstoert, vorher + 1);
 }
 
 TEST_F(FensterTest, ModalShowingReturnsWhenTheWindowCloses) {
@@ -150,10 +154,10 @@ TEST_F(FensterTest, TheLastWindowClosedIsReported) {
     FensterErzeugen<Probefenster>().Zeigen();
   });
   a.Steuer<Knopf>("Ok").Druecken();
-  guitest::Verarbeiten();
+  QTest::qWait(20);
   EXPECT_EQ(gemeldet, 0);
   Fensterwidget("Probefenster")->close();
-  guitest::Verarbeiten();
+  QTest::qWait(20);
   EXPECT_EQ(gemeldet, 1);
 }
 

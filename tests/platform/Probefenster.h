@@ -138,6 +138,8 @@ class Probefenster : public Fenster {
     });
   }
 
+  ~Probefenster() override { ++Zerstoert; }
+
   void Event_Open() override { Ereignisse.push_back("Open"); }
   bool Event_CloseRequest() override {
     Ereignisse.push_back("CloseRequest");
@@ -156,6 +158,7 @@ class Probefenster : public Fenster {
 
   bool SchliessenErlaubt = true;
   std::vector<std::string> Ereignisse;
+  static inline int Zerstoert = 0;
 };
 
 }  // namespace ziru::plattformtest

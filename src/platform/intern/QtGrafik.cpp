@@ -40,7 +40,7 @@ void QtGrafik::SchriftAnwenden() {
   f.setItalic(zKursiv);
   f.setUnderline(zUnterstrichen);
   zSchrift = f;
-  zMaler.setFont(f);
+  if (zMaler.isActive()) zMaler.setFont(f);
 }
 
 void QtGrafik::Schriftart(std::string_view name) {
