@@ -1,11 +1,10 @@
-// SplashScreen and UeberTALVO: the two picture windows, their design tables and their clicks.
+// SplashScreen: its design table, the timer and the click that close it.
 #include "shell/SplashScreen.h"
 
 #include <array>
 
-#include "platform/Zeitgeber.h"
 #include "shell/Bilder.h"
-#include "shell/UeberTALVO.h"
+#include "shell/Bildfenster.h"
 #include "shell/ZIRUZurad.h"
 
 namespace ziru {
@@ -14,45 +13,17 @@ namespace {
 
 using namespace plattform;
 
-// Both windows alike: a plain box without title bar, the splash picture as backdrop.
-constexpr Fensterentwurf Bildfenster(std::string_view klasse, bool schliessfeld) {
-  return Fensterentwurf{
-      .Klasse = klasse,
-      .Titel = "ZIRUZurad",
-      .Breite = 400,
-      .Hoehe = 316,
-      .Art = Fensterart::SchlichteBox,
-      .Schliessfeld = schliessfeld,
-      // No menu bar above the picture.
-      .Menueleiste = false,
-      .Hintergrundbild = "ZIRUZUradSplashScreen.jpg",
-  };
-}
-
-constexpr Steuerentwurf kVersion{.Art = Steuerart::Etikett,
-                                 .Name = "txtVersion",
-                                 .Links = 285,
-                                 .Oben = 200,
-                                 .Breite = 100,
-                                 .Hoehe = 20,
-                                 .Text = "Build",
-                                 .Schrift = {.Name = "Arial", .Groesse = 10},
-                                 .Textfarbe = kSchwarz,
-                                 .Sperren = 0};
-
-constexpr std::array kSplashSteuer{
-    kVersion,
+constexpr std::array kSteuer{
+    Bildfenster::kVersion,
     Steuerentwurf{.Art = Steuerart::Zeitgeber,
                   .Name = "SchliessTimer",
                   .Periode = SplashScreen::kSchliessenNachMs,
                   .Einmalig = true},
 };
 
-constexpr std::array kUeberSteuer{kVersion};
-
 }  // namespace
 
-SplashScreen::SplashScreen() : Fenster(Bildfenster("SplashScreen", false), kSplashSteuer) {
+SplashScreen::SplashScreen() : Fenster(Bildfenster::Entwurf("SplashScreen", false), kSteuer) {
   SchliessTimer().BeiAktion([this] { SchliessTimer_Action(); });
 }
 
@@ -91,29 +62,6 @@ bool SplashScreen::Event_CloseRequest() {
 
 SplashScreen& SplashScreenInstanz() {
   return plattform::FensterInstanz<SplashScreen>();
-}
-
-UeberTALVO::UeberTALVO() : Fenster(Bildfenster("UeberTALVO", true), kUeberSteuer) {}
-
-plattform::Etikett& UeberTALVO::txtVersion() {
-  return Steuer<plattform::Etikett>("txtVersion");
-}
-
-void UeberTALVO::Event_Open() {
-  Hintergrundbild(SplashBild());
-  txtVersion().Text(Versionstext());
-}
-
-bool UeberTALVO::Event_MouseDown(int, int) {
-  return true;
-}
-
-void UeberTALVO::Event_MouseUp(int, int) {
-  Schliessen();
-}
-
-UeberTALVO& UeberTALVOInstanz() {
-  return plattform::FensterInstanz<UeberTALVO>();
 }
 
 }  // namespace ziru
