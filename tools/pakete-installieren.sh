@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing need, skipping those already present.
 set -euo pipefail
 pakete=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev
-        libbenchmark-dev nlohmann-json3-dev)
+        libbenchmark-dev nlohmann-json3-dev qt6-base-dev libcurl4-openssl-dev
+        python3-aiosmtpd openssl)
 fehlend=()
 for p in "${pakete[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
