@@ -13,8 +13,10 @@
 
 namespace {
 
-// The longest line the message may have (RFC 5322 allows 998; ours keep to 78).
+// The longest line of the message: 78, as RFC 5322 recommends, but for the address lines, which
+// cannot be folded and keep to its limit of 998.
 constexpr std::size_t kZeileMax = 78;
+constexpr std::size_t kAdresszeileMax = 998;
 
 void SaatSchreiben(const std::string& ordner, const std::string& name, const std::string& bytes) {
   std::ofstream datei(ordner + "/" + name, std::ios::binary);
@@ -47,7 +49,8 @@ void PruefeNachricht(const std::string& text) {
     if (ende == std::string::npos) std::abort();  // the message ends with CR LF
     const std::string_view zeile = std::string_view(text).substr(anfang, ende - anfang);
     if (zeile.find_first_of("\r\n") != std::string_view::npos) std::abort();
-    if (zeile.size() > kZeileMax) std::abort();
+    const bool adresszeile = zeile.starts_with("From: ") || zeile.starts_with("To: ");
+    if (zeile.size() > (adresszeile ? kAdresszeileMax : kZeileMax)) std::abort();
     if (imKopf && anfang >= kopfende + 2) imKopf = false;
     if (imKopf && !zeile.starts_with(" ")) {
       if (naechster >= kKopfnamen.size()) std::abort();
@@ -87,6 +90,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   // Once found: a file name of invalid bytes made a parameter line longer than 78 characters.
   SaatSchreiben(ordner, "lange-parameterzeile",
                 "!aufba\0ZIRUZ\xF8\xF8\xF8\xF8\xF8\xF8ule.examplrg.tvw\0beratung@sc\0x"s);
+  // Once found: an address of the longest allowed size makes a long To line, which is allowed.
+  SaatSchreiben(ordner, "lange-adresse",
+                "!a?ufb%a\0RUZ.tvw\0" + std::string(200, 'p') + "@schule.example\0x"s);
   return 0;
 }
 

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """SMTP server for the mail client's tests: implicit TLS on 127.0.0.1, login required.
 
 Started by the tests with the system interpreter (Debian's python3-aiosmtpd). It listens on a

@@ -85,6 +85,10 @@ SMTPZugang SMTPZugangLesen(const std::filesystem::path& datei) {
   if (werte.Server.empty() || werte.Konto.empty() || werte.Passwort.empty())
     return {Zugangsstand::Unvollstaendig, {}};
   if (!SMTPEinstellungenGueltig(werte)) return {Zugangsstand::Ungueltig, {}};
+  // A certificate file named without a folder lies beside the settings file, wherever the
+  // program was started.
+  if (!werte.Zertifikat.empty() && std::filesystem::path(werte.Zertifikat).is_relative())
+    werte.Zertifikat = (datei.parent_path() / werte.Zertifikat).string();
   return {Zugangsstand::Eingerichtet, std::move(werte)};
 }
 

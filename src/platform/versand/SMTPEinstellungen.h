@@ -10,10 +10,12 @@ namespace ziru {
 // The account as the user's settings file gives it. The program never writes, logs or shows any
 // of these values; the password leaves the process only towards the server it belongs to.
 struct SMTPEinstellungen {
-  std::string Server;      // SMTPServer: host name of the server, reached on port 465
-  std::string Konto;       // SMTPKonto: login name and sender address at once
-  std::string Passwort;    // SMTPPasswort
-  std::string Zertifikat;  // SMTPZertifikat: a PEM file of extra trusted certificates, or empty
+  std::string Server;    // SMTPServer: host name of the server, reached on port 465
+  std::string Konto;     // SMTPKonto: login name and sender address at once
+  std::string Passwort;  // SMTPPasswort
+  // SMTPZertifikat: a PEM file of extra trusted certificates, or empty; a relative path is
+  // taken from the settings file's folder.
+  std::string Zertifikat;
 };
 
 enum class Zugangsstand {

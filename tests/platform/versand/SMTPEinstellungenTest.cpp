@@ -48,6 +48,12 @@ TEST_F(SMTPEinstellungenTest, ReadsTheCommonIniForm) {
   EXPECT_EQ(zugang.Einstellungen.Zertifikat, "/etc/schule/ca.pem");
 }
 
+TEST_F(SMTPEinstellungenTest, RelativeCertificateLiesBesideTheSettings) {
+  const auto datei = Schreiben(std::string(kVollstaendig) + "SMTPZertifikat=schule-ca.pem\n");
+  EXPECT_EQ(SMTPZugangLesen(datei).Einstellungen.Zertifikat,
+            (ordner_.Pfad() / "schule-ca.pem").string());
+}
+
 TEST_F(SMTPEinstellungenTest, MissingFileIsNotConfigured) {
   const SMTPZugang zugang = SMTPZugangLesen(ordner_.Pfad() / "smtp.ini");
   EXPECT_EQ(zugang.Stand, Zugangsstand::Fehlt);
