@@ -1,0 +1,56 @@
+// Laufbahnmail: the mail and the mailto link that take a pupil's choice to the teachers.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/versand/SMTPEinstellungen.h"
+#include "platform/versand/Versandauftrag.h"
+
+namespace ziru {
+
+// The pupil's names as the base data hold them: as entered, and with the German special letters
+// written out (ä as ae, ß as ss ...).
+struct Schuelernamen {
+  std::string Name;
+  std::string Vorname;
+  std::string NameKorrigiert;
+  std::string VornameKorrigiert;
+};
+
+// "Laufbahn von " + Name + ", " + Vorname, the names as entered, without control characters.
+std::string LaufbahnBetreff(const Schuelernamen& namen);
+
+// "Herzlicher Gru&szlig; von " + VornameKorrigiert + " " + NameKorrigiert, the names
+// HTML-escaped, so that a name shows as text and never as markup.
+std::string LaufbahnGruss(const Schuelernamen& namen);
+
+// A choice file is a few kilobytes; far larger is no choice file and no server would take it.
+inline constexpr std::size_t kAnhangMaxBytes = 10 * 1024 * 1024;
+
+// Either a prepared order, or the warning to show instead (and nothing is sent):
+//   kTextKeinMailkonto  the settings are missing, incomplete, refused or unusable;
+//   kTextVersandFehler  `mailAdresse` is not one plain address, or the choice file cannot be read.
+struct Laufbahnversand {
+  std::optional<Versandauftrag> Auftrag;
+  std::string_view Warnung;
+};
+
+// Builds the mail of the choice file `wahldatei` from `namen` to `mailAdresse`, sent from the
+// account's address: subject LaufbahnBetreff, an empty text part, the HTML part LaufbahnGruss, the
+// file attached under its own name.
+Laufbahnversand LaufbahnVersandVorbereiten(
+    const SMTPZugang& zugang, const Schuelernamen& namen, std::string_view mailAdresse,
+    const std::filesystem::path& wahldatei,
+    std::chrono::system_clock::time_point jetzt = std::chrono::system_clock::now());
+
+// "mailto:" + mailAdresse + "?subject=" + LaufbahnBetreff, percent-encoded; no link when the
+// address is not one plain address.
+std::optional<std::string> LaufbahnMailtoLink(const Schuelernamen& namen,
+                                              std::string_view mailAdresse);
+
+}  // namespace ziru

@@ -1,0 +1,295 @@
+// SMTPVersand against a real SMTP server with implicit TLS on this machine.
+#include "platform/SMTPVersand.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "SMTPTestserver.h"
+#include "platform/SMTPEinstellungsdatei.h"
+#include "platform/versand/Laufbahnmail.h"
+
+namespace ziru {
+namespace {
+
+using test::SMTPTestserver;
+
+constexpr const char* kBeratung = "beratung@schule.example";
+// Far beyond a send on a loaded machine; only a hanging client reaches it.
+constexpr auto kHaengefrist = std::chrono::seconds(90);
+
+QCoreApplication& QtAnwendung() {
+  static int argc = 1;
+  static char name[] = "platform_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication anwendung(argc, argv);
+  return anwendung;
+}
+
+const Schuelernamen kMuellerJoerg{"Müller", "Jörg", "Mueller", "Joerg"};
+
+// Every byte value, so the attachment shows any loss in encoding.
+std::string Dateibytes() {
+  std::string bytes;
+  for (int runde = 0; runde < 5; ++runde) {
+    for (int b = 0; b < 256; ++b)
+      bytes += static_cast<char>(b);
+  }
+  return bytes + "\r\n.\r\n";
+}
+
+class SMTPVersandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QtAnwendung();
+    server_ = std::make_unique<SMTPTestserver>();
+  }
+
+  SMTPEinstellungen Einstellungen() const {
+    return {"localhost", SMTPTestserver::kKonto, SMTPTestserver::kPasswort,
+            server_->Zertifikat().string()};
+  }
+
+  std::filesystem::path Wahldatei(const std::string& name) const {
+    const auto datei = server_->Ordner() / name;
+    std::ofstream(datei, std::ios::binary) << Dateibytes();
+    return datei;
+  }
+
+  Versandauftrag Auftrag(const Schuelernamen& namen) const {
+    Laufbahnversand v =
+        LaufbahnVersandVorbereiten({Zugangsstand::Eingerichtet, Einstellungen()}, namen, kBeratung,
+                                   Wahldatei("ZIRUZurad Mueller,Joerg.tvw"));
+    EXPECT_TRUE(v.Auftrag.has_value()) << v.Warnung;
+    return v.Auftrag.value_or(Versandauftrag{});
+  }
+
+  SMTPVersandOptionen Optionen() const {
+    SMTPVersandOptionen optionen;
+    optionen.Port = server_->Port();
+    return optionen;
+  }
+
+  // Sends and runs the event loop until the outcome arrives.
+  static std::optional<Versandergebnis> SendenUndWarten(Mailversand& versand,
+                                                        Versandauftrag auftrag) {
+    std::optional<Versandergebnis> ergebnis;
+    QEventLoop schleife;
+    versand.Senden(std::move(auftrag), [&](Versandergebnis e) {
+      EXPECT_EQ(QThread::currentThread(), QtAnwendung().thread());
+      ergebnis = e;
+      schleife.quit();
+    });
+    QTimer::singleShot(kHaengefrist, &schleife, &QEventLoop::quit);
+    schleife.exec();
+    return ergebnis;
+  }
+
+  std::unique_ptr<SMTPTestserver> server_;
+};
+
+// The whole road: the settings file found through the configuration folder, the prepared mail,
+// the transfer, the outcome on the GUI thread, and what the server decoded.
+TEST_F(SMTPVersandTest, MailForMuellerJoergArrivesWhole) {
+  const auto konfig = server_->Ordner() / "konfig";
+  std::filesystem::create_directories(konfig / "ZIRUZurad");
+  setenv("XDG_CONFIG_HOME", konfig.c_str(), 1);
+  QCoreApplication::setApplicationName("ZIRUZurad");
+  QCoreApplication::setOrganizationName("");
+  ASSERT_EQ(SMTPEinstellungsdatei(), konfig / "ZIRUZurad" / "smtp.ini");
+  std::ofstream(SMTPEinstellungsdatei())
+      << "[General]\nSMTPServer=localhost\nSMTPKonto=" << SMTPTestserver::kKonto
+      << "\nSMTPPasswort=" << SMTPTestserver::kPasswort
+      << "\nSMTPZertifikat=" << server_->Zertifikat().string() << "\n";
+  ::chmod(SMTPEinstellungsdatei().c_str(), 0600);
+
+  const auto datei = Wahldatei("ZIRUZurad Mueller,Joerg.tvw");
+  Laufbahnversand v = LaufbahnVersandVorbereiten(SMTPZugangLesen(SMTPEinstellungsdatei()),
+                                                 kMuellerJoerg, kBeratung, datei);
+  ASSERT_TRUE(v.Auftrag.has_value()) << v.Warnung;
+  SMTPVersand versand(Optionen());
+  EXPECT_EQ(SendenUndWarten(versand, std::move(*v.Auftrag)), Versandergebnis::Versandt);
+
+  const auto nachrichten = server_->Nachrichten();
+  ASSERT_EQ(nachrichten.size(), 1u);
+  const auto& n = nachrichten[0];
+  EXPECT_EQ(n["absender"], SMTPTestserver::kKonto);
+  EXPECT_EQ(n["empfaenger"], nlohmann::json::array({kBeratung}));
+  EXPECT_EQ(n["von"], SMTPTestserver::kKonto);
+  EXPECT_EQ(n["an"], kBeratung);
+  EXPECT_EQ(n["betreff"], "Laufbahn von Müller, Jörg");
+  EXPECT_EQ(n["html"], "Herzlicher Gru&szlig; von Joerg Mueller");
+  EXPECT_EQ(n["text"], "");
+  EXPECT_EQ(n["x_mailer"], "TALVO SMTP");
+  EXPECT_EQ(n["mime_version"], "1.0");
+  EXPECT_EQ(n["typ"], "multipart/mixed");
+  EXPECT_NE(n["datum"], "None");
+  EXPECT_NE(n["message_id"], "None");
+  EXPECT_EQ(n["maengel"], nlohmann::json::array());
+  EXPECT_EQ(n["anhang_name"], "ZIRUZurad Mueller,Joerg.tvw");
+  EXPECT_EQ(server_->Anhang(1), Dateibytes());
+}
+
+// Names with line breaks, header text and markup, and a name long enough to fold the subject:
+// the subject carries them as text, the greeting shows them as text, and the header list and the
+// recipients stay what the program sets.
+TEST_F(SMTPVersandTest, NamesNeverChangeHeadersOrMarkup) {
+  const std::string lang(40, 'x');
+  const Schuelernamen namen{"Evil\r\nBcc: opfer@example.org\r\n", "<b>Jörg</b>" + lang + "ßäöü",
+                            "Evil\r\nBcc: opfer@example.org\r\n",
+                            "<b>Joerg</b>" + lang + "ssaeoeue"};
+  SMTPVersand versand(Optionen());
+  EXPECT_EQ(SendenUndWarten(versand, Auftrag(namen)), Versandergebnis::Versandt);
+
+  const auto nachrichten = server_->Nachrichten();
+  ASSERT_EQ(nachrichten.size(), 1u);
+  const auto& n = nachrichten[0];
+  EXPECT_EQ(n["betreff"], "Laufbahn von EvilBcc: opfer@example.org, <b>Jörg</b>" + lang + "ßäöü");
+  EXPECT_EQ(n["html"], "Herzlicher Gru&szlig; von &lt;b&gt;Joerg&lt;/b&gt;" + lang +
+                           "ssaeoeue EvilBcc: opfer@example.org");
+  EXPECT_EQ(n["kopfzeilen"], nlohmann::json::array({"From", "To", "Subject", "Date", "Message-ID",
+                                                    "MIME-Version", "X-Mailer", "Content-Type"}));
+  EXPECT_EQ(n["empfaenger"], nlohmann::json::array({kBeratung}));
+  EXPECT_EQ(n["maengel"], nlohmann::json::array());
+}
+
+// What a failing case changes, how far the server must see it come (so the failure is the one
+// meant) and what it must never see.
+struct Fehlerfall {
+  const char* name;
+  std::function<void(Versandauftrag&, SMTPVersandOptionen&)> aendern;
+  const char* erreicht;  // an event that must appear; none: the server sees nothing at all
+  std::vector<std::string> verboten;
+};
+
+void PrintTo(const Fehlerfall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
+
+const std::vector<std::string> kKeineAnmeldung = {"ANMELDUNG", "EMPFAENGER", "NACHRICHT"};
+const std::vector<std::string> kNichtsAngenommen = {"ANMELDUNG angenommen", "EMPFAENGER",
+                                                    "NACHRICHT"};
+
+class SMTPVersandFehlerTest : public SMTPVersandTest,
+                              public ::testing::WithParamInterface<Fehlerfall> {};
+
+TEST_P(SMTPVersandFehlerTest, FailureIsReportedAndNothingAccepted) {
+  Versandauftrag auftrag = Auftrag(kMuellerJoerg);
+  SMTPVersandOptionen optionen = Optionen();
+  GetParam().aendern(auftrag, optionen);
+  SMTPVersand versand(optionen);
+  EXPECT_EQ(SendenUndWarten(versand, std::move(auftrag)), Versandergebnis::Fehlgeschlagen);
+
+  EXPECT_TRUE(server_->Nachrichten().empty());
+  const std::string ereignisse = server_->Ereignisse();
+  if (GetParam().erreicht == nullptr) {
+    EXPECT_EQ(ereignisse, "");
+  } else {
+    EXPECT_NE(ereignisse.find(GetParam().erreicht), std::string::npos) << ereignisse;
+  }
+  for (const auto& verboten : GetParam().verboten)
+    EXPECT_EQ(ereignisse.find(verboten), std::string::npos) << verboten << " in\n" << ereignisse;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SMTPVersandFehlerTest,
+    ::testing::Values(
+        Fehlerfall{
+            "WrongPassword",
+            [](Versandauftrag& a, SMTPVersandOptionen&) { a.Einstellungen.Passwort = "falsch"; },
+            "ANMELDUNG abgelehnt", kNichtsAngenommen},
+        Fehlerfall{"NoServerListening",
+                   [](Versandauftrag&, SMTPVersandOptionen& o) {
+                     // Bound and never listening, so connections are refused; it stays taken
+                     // for the rest of the test process, so no one else can listen there.
+                     static test::BelegterPort geschlossen(false);
+                     o.Port = geschlossen.Port();
+                   },
+                   nullptr,
+                   {}},
+        Fehlerfall{
+            "CertificateOfAnotherServerTrusted",
+            [](Versandauftrag& a, SMTPVersandOptionen&) {
+              a.Einstellungen.Zertifikat =
+                  std::filesystem::path(a.Einstellungen.Zertifikat).replace_filename("fremd.pem");
+            },
+            "VERBINDUNG", kKeineAnmeldung},
+        Fehlerfall{"OnlySystemCertificatesTrusted",
+                   [](Versandauftrag& a, SMTPVersandOptionen&) { a.Einstellungen.Zertifikat = ""; },
+                   "VERBINDUNG", kKeineAnmeldung},
+        Fehlerfall{
+            "HostNameNotInCertificate",
+            [](Versandauftrag& a, SMTPVersandOptionen&) { a.Einstellungen.Server = "127.0.0.1"; },
+            "VERBINDUNG", kKeineAnmeldung},
+        Fehlerfall{"RecipientWithLineBreak",
+                   [](Versandauftrag& a, SMTPVersandOptionen&) {
+                     a.Empfaenger = std::string(kBeratung) + "\r\nRCPT TO:<opfer@example.org>";
+                   },
+                   nullptr,
+                   {}},
+        Fehlerfall{"EmptyRecipient",
+                   [](Versandauftrag& a, SMTPVersandOptionen&) { a.Empfaenger = ""; },
+                   nullptr,
+                   {}},
+        Fehlerfall{"SenderWithLineBreak",
+                   [](Versandauftrag& a, SMTPVersandOptionen&) {
+                     a.Einstellungen.Konto += "\r\nRCPT TO:<opfer@example.org>";
+                   },
+                   nullptr,
+                   {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A server that takes the connection and never answers: the time limits end the send, and the
+// failure is reported instead of the pupil waiting for ever.
+TEST_F(SMTPVersandTest, SilentServerEndsInTheTimeLimit) {
+  test::BelegterPort stumm(true);
+  SMTPVersandOptionen optionen;
+  optionen.Port = stumm.Port();
+  optionen.Verbindungsfrist = std::chrono::milliseconds(500);
+  optionen.Gesamtfrist = std::chrono::milliseconds(1000);
+  SMTPVersand versand(optionen);
+  EXPECT_EQ(SendenUndWarten(versand, Auftrag(kMuellerJoerg)), Versandergebnis::Fehlgeschlagen);
+}
+
+// Quitting waits for the mails under way; their outcomes come through the event loop after, in
+// the order sent.
+TEST_F(SMTPVersandTest, QuitWaitsForMailsUnderWay) {
+  std::vector<Versandergebnis> ergebnisse;
+  SMTPVersand versand(Optionen());
+  versand.Senden(Auftrag(kMuellerJoerg), [&](Versandergebnis e) { ergebnisse.push_back(e); });
+  Versandauftrag falsch = Auftrag(kMuellerJoerg);
+  falsch.Einstellungen.Passwort = "falsch";
+  versand.Senden(std::move(falsch), [&](Versandergebnis e) { ergebnisse.push_back(e); });
+  versand.Abwarten();
+
+  EXPECT_EQ(server_->Nachrichten().size(), 1u);
+  EXPECT_TRUE(ergebnisse.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ergebnisse, (std::vector{Versandergebnis::Versandt, Versandergebnis::Fehlgeschlagen}));
+}
+
+// A client destroyed with a mail under way sends it whole and drops the outcome, which could
+// otherwise reach a window that is gone.
+TEST_F(SMTPVersandTest, DestroyedClientFinishesTheMailAndDropsTheOutcome) {
+  bool gemeldet = false;
+  {
+    SMTPVersand versand(Optionen());
+    versand.Senden(Auftrag(kMuellerJoerg), [&](Versandergebnis) { gemeldet = true; });
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(gemeldet);
+  EXPECT_EQ(server_->Nachrichten().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ziru

@@ -1,0 +1,106 @@
+// Laufbahnmail: subject, greeting, the prepared order with its warnings, and the mailto link.
+#include "platform/versand/Laufbahnmail.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Testordner.h"
+
+namespace ziru {
+namespace {
+
+const Schuelernamen kMuellerJoerg{"Müller", "Jörg", "Mueller", "Joerg"};
+const Schuelernamen kFeindlich{"Evil\r\nBcc: opfer@example.org", "<b>Jörg</b>&body=x?cc=y",
+                               "Evil\r\nBcc: opfer@example.org", "<b>Joerg</b>&body=x?cc=y"};
+constexpr const char* kBeratung = "beratung@schule.example";
+
+TEST(LaufbahnmailTest, SubjectNamesTheFamilyFirstAsEntered) {
+  EXPECT_EQ(LaufbahnBetreff(kMuellerJoerg), "Laufbahn von Müller, Jörg");
+  EXPECT_EQ(LaufbahnBetreff(kFeindlich),
+            "Laufbahn von EvilBcc: opfer@example.org, <b>Jörg</b>&body=x?cc=y");
+}
+
+TEST(LaufbahnmailTest, GreetingNamesTheFirstNameFirstWrittenOutAndEscaped) {
+  EXPECT_EQ(LaufbahnGruss(kMuellerJoerg), "Herzlicher Gru&szlig; von Joerg Mueller");
+  EXPECT_EQ(LaufbahnGruss(kFeindlich),
+            "Herzlicher Gru&szlig; von &lt;b&gt;Joerg&lt;/b&gt;&amp;body=x?cc=y "
+            "EvilBcc: opfer@example.org");
+}
+
+TEST(LaufbahnmailTest, MailtoLinkIsPercentEncoded) {
+  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, kBeratung),
+            "mailto:beratung@schule.example?subject=Laufbahn%20von%20M%C3%BCller%2C%20J%C3%B6rg");
+  // Nothing of a name can add a field to the link.
+  EXPECT_EQ(LaufbahnMailtoLink(kFeindlich, kBeratung),
+            "mailto:beratung@schule.example?subject=Laufbahn%20von%20EvilBcc%3A%20opfer%40example."
+            "org%2C%20%3Cb%3EJ%C3%B6rg%3C%2Fb%3E%26body%3Dx%3Fcc%3Dy");
+  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "x@y.example?cc=opfer@z"), std::nullopt);
+  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "x@y.example?body=z"),
+            "mailto:x@y.example%3Fbody%3Dz?subject=Laufbahn%20von%20M%C3%BCller%2C%20J%C3%B6rg");
+  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, ""), std::nullopt);
+  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "beratung@schule.example\r\n"), std::nullopt);
+}
+
+class LaufbahnVersandTest : public ::testing::Test {
+ protected:
+  LaufbahnVersandTest() {
+    datei_ = ordner_.Pfad() / "ZIRUZurad Mueller,Joerg.tvw";
+    std::ofstream(datei_, std::ios::binary) << "TVW-Inhalt";
+  }
+
+  static SMTPZugang Zugang(Zugangsstand stand = Zugangsstand::Eingerichtet) {
+    return {stand, {"mail.schule.example", "laufbahn@schule.example", "geheim", ""}};
+  }
+
+  test::Testordner ordner_;
+  std::filesystem::path datei_;
+};
+
+TEST_F(LaufbahnVersandTest, PreparesTheOrderForTheOneRecipient) {
+  const Laufbahnversand v = LaufbahnVersandVorbereiten(Zugang(), kMuellerJoerg, kBeratung, datei_);
+  ASSERT_TRUE(v.Auftrag.has_value()) << v.Warnung;
+  EXPECT_TRUE(v.Warnung.empty());
+  EXPECT_EQ(v.Auftrag->Empfaenger, kBeratung);
+  EXPECT_EQ(v.Auftrag->Einstellungen.Server, "mail.schule.example");
+  EXPECT_TRUE(VersandauftragGueltig(*v.Auftrag));
+  const std::string& text = v.Auftrag->Nachricht;
+  EXPECT_TRUE(text.starts_with("From: laufbahn@schule.example\r\nTo: beratung@schule.example\r\n"))
+      << text;
+  EXPECT_NE(text.find("Message-ID: <"), std::string::npos);
+  EXPECT_NE(text.find("@schule.example>\r\n"), std::string::npos);
+  EXPECT_NE(text.find(" filename=\"ZIRUZurad Mueller,Joerg.tvw\"\r\n"), std::string::npos);
+}
+
+TEST_F(LaufbahnVersandTest, SettingsThatAreNotSetUpSendNothing) {
+  for (Zugangsstand stand : {Zugangsstand::Fehlt, Zugangsstand::Unlesbar, Zugangsstand::ZuOffen,
+                             Zugangsstand::Unvollstaendig, Zugangsstand::Ungueltig}) {
+    const Laufbahnversand v =
+        LaufbahnVersandVorbereiten(Zugang(stand), kMuellerJoerg, kBeratung, datei_);
+    EXPECT_FALSE(v.Auftrag.has_value());
+    EXPECT_EQ(v.Warnung, "Für den Mailversand ist kein Mailkonto eingerichtet.");
+  }
+}
+
+TEST_F(LaufbahnVersandTest, RecipientThatIsNotOnePlainAddressSendsNothing) {
+  for (const char* adresse : {"", "beratung@schule.example\r\nBcc: opfer@example.org",
+                              "beratung@schule.example, opfer@example.org",
+                              "Beratung <beratung@schule.example>", "beratung"}) {
+    const Laufbahnversand v = LaufbahnVersandVorbereiten(Zugang(), kMuellerJoerg, adresse, datei_);
+    EXPECT_FALSE(v.Auftrag.has_value()) << adresse;
+    EXPECT_EQ(v.Warnung,
+              "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!");
+  }
+}
+
+TEST_F(LaufbahnVersandTest, UnreadableOrOversizedChoiceFileSendsNothing) {
+  std::filesystem::resize_file(datei_, kAnhangMaxBytes + 1);
+  for (const auto& datei : {ordner_.Pfad() / "fehlt.tvw", ordner_.Pfad(), datei_}) {
+    const Laufbahnversand v = LaufbahnVersandVorbereiten(Zugang(), kMuellerJoerg, kBeratung, datei);
+    EXPECT_FALSE(v.Auftrag.has_value()) << datei;
+    EXPECT_EQ(v.Warnung, kTextVersandFehler);
+  }
+}
+
+}  // namespace
+}  // namespace ziru

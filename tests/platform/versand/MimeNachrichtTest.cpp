@@ -1,0 +1,231 @@
+// MimeNachricht: the headers, the encoded subject and file name, and the parts of the message.
+#include "platform/versand/MimeNachricht.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <vector>
+
+#include "platform/versand/Textkodierung.h"
+#include "regulations/Texthilfen.h"
+
+namespace ziru {
+namespace {
+
+using namespace std::chrono;
+
+std::string Base64Dekodiert(std::string_view text) {
+  static const std::string kZeichen =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string aus;
+  std::uint32_t puffer = 0;
+  int bits = 0;
+  for (char c : text) {
+    const std::size_t wert = kZeichen.find(c);
+    if (wert == std::string::npos) continue;  // line ends and padding
+    puffer = (puffer << 6) | static_cast<std::uint32_t>(wert);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      aus += static_cast<char>((puffer >> bits) & 0xFF);
+    }
+  }
+  return aus;
+}
+
+Mailnachricht Beispiel() {
+  Mailnachricht n;
+  n.Absender = "laufbahn@schule.example";
+  n.Empfaenger = "beratung@schule.example";
+  n.Betreff = "Laufbahn von Müller, Jörg";
+  n.Html = "Herzlicher Gru&szlig; von Joerg Mueller";
+  n.Anhangname = "ZIRUZurad Mueller,Joerg.tvw";
+  n.Anhang = std::string("\0\x01\xFF\r\n.\r\nTVW", 11);
+  n.Datum = sys_days{year{2024} / 3 / 5} + hours{14} + minutes{3} + seconds{9};
+  n.Kennung = "0a1b.1709647389000@schule.example";
+  return n;
+}
+
+std::string Erstellt(const Mailnachricht& n) {
+  std::optional<std::string> text = MimeNachrichtErstellen(n);
+  EXPECT_TRUE(text.has_value());
+  return text.value_or("");
+}
+
+// The header block with folded lines joined, as name and value.
+std::vector<std::pair<std::string, std::string>> Kopfzeilen(const std::string& nachricht) {
+  const std::string kopf = nachricht.substr(0, nachricht.find("\r\n\r\n") + 2);
+  std::vector<std::pair<std::string, std::string>> zeilen;
+  std::size_t anfang = 0;
+  while (anfang < kopf.size()) {
+    const std::size_t ende = kopf.find("\r\n", anfang);
+    const std::string zeile = kopf.substr(anfang, ende - anfang);
+    if (zeile.starts_with(" ")) {
+      zeilen.back().second += "\r\n" + zeile;
+    } else {
+      const std::size_t doppelpunkt = zeile.find(": ");
+      zeilen.emplace_back(zeile.substr(0, doppelpunkt), zeile.substr(doppelpunkt + 2));
+    }
+    anfang = ende + 2;
+  }
+  return zeilen;
+}
+
+std::string Kopfwert(const std::string& nachricht, const std::string& name) {
+  for (const auto& [n, wert] : Kopfzeilen(nachricht))
+    if (n == name) return wert;
+  return "";
+}
+
+// Decodes "=?UTF-8?B?...?=" words and checks that each one holds whole UTF-8 characters.
+std::string BetreffDekodiert(const std::string& wert) {
+  static const std::regex kWort(R"(=\?UTF-8\?B\?([A-Za-z0-9+/=]*)\?=)");
+  std::string text;
+  std::size_t anfang = 0;
+  while (anfang < wert.size()) {
+    std::size_t ende = wert.find("\r\n ", anfang);
+    if (ende == std::string::npos) ende = wert.size();
+    const std::string wort = wert.substr(anfang, ende - anfang);
+    std::smatch treffer;
+    EXPECT_TRUE(std::regex_match(wort, treffer, kWort)) << wort;
+    EXPECT_LE(wort.size(), 75u) << wort;
+    const std::string teil = Base64Dekodiert(treffer[1].str());
+    EXPECT_TRUE(Texthilfen::GueltigesUTF8(teil)) << wort;
+    text += teil;
+    anfang = ende + 3;
+  }
+  return text;
+}
+
+const Mailnachricht kFeindlich = [] {
+  Mailnachricht n = Beispiel();
+  n.Betreff = "Laufbahn von Evil\r\nBcc: opfer@example.org\r\n\r\n<b>x</b>, " +
+              std::string(30, 'x') + "äöüß😀" + std::string(50, 'y') + "\n.\r\n";
+  n.Anhangname = "ZIRUZurad \xF8\xF8\xF8\xF8\xF8\xF8\"\r\nContent-Type: text/html\r\n.tvw";
+  return n;
+}();
+
+TEST(MimeNachrichtTest, HeadersAreTheProgramsOwnAndNoOthers) {
+  const std::string text = Erstellt(kFeindlich);
+  std::vector<std::string> namen;
+  for (const auto& [name, wert] : Kopfzeilen(text))
+    namen.push_back(name);
+  EXPECT_EQ(namen, (std::vector<std::string>{"From", "To", "Subject", "Date", "Message-ID",
+                                             "MIME-Version", "X-Mailer", "Content-Type"}));
+  EXPECT_EQ(Kopfwert(text, "From"), "laufbahn@schule.example");
+  EXPECT_EQ(Kopfwert(text, "To"), "beratung@schule.example");
+  EXPECT_EQ(Kopfwert(text, "Date"), "Tue, 05 Mar 2024 14:03:09 +0000");
+  EXPECT_EQ(Kopfwert(text, "Message-ID"), "<0a1b.1709647389000@schule.example>");
+  EXPECT_EQ(Kopfwert(text, "MIME-Version"), "1.0");
+  EXPECT_EQ(Kopfwert(text, "X-Mailer"), "TALVO SMTP");
+}
+
+TEST(MimeNachrichtTest, EveryLineEndsWithCrLfAndStaysShort) {
+  const std::string text = Erstellt(kFeindlich);
+  ASSERT_TRUE(text.ends_with("\r\n"));
+  std::size_t anfang = 0;
+  while (anfang < text.size()) {
+    const std::size_t ende = text.find("\r\n", anfang);
+    const std::string zeile = text.substr(anfang, ende - anfang);
+    EXPECT_EQ(zeile.find_first_of("\r\n"), std::string::npos) << zeile;
+    EXPECT_LE(zeile.size(), 78u) << zeile;
+    anfang = ende + 2;
+  }
+}
+
+TEST(MimeNachrichtTest, SubjectIsEncodedInWordsOfWholeCharacters) {
+  EXPECT_EQ(BetreffDekodiert(Kopfwert(Erstellt(Beispiel()), "Subject")),
+            "Laufbahn von Müller, Jörg");
+  EXPECT_EQ(BetreffDekodiert(Kopfwert(Erstellt(kFeindlich), "Subject")),
+            Textkodierung::OhneSteuerzeichen(kFeindlich.Betreff));
+}
+
+// The decoded body that follows `kopf` up to `ende`; fails the test when either is missing.
+std::string Koerper(const std::string& text, const std::string& kopf, const std::string& ende) {
+  const std::size_t teil = text.find(kopf);
+  EXPECT_NE(teil, std::string::npos) << kopf;
+  if (teil == std::string::npos) return "";
+  const std::size_t anfang = teil + kopf.size();
+  const std::size_t schluss = text.find(ende, anfang);
+  EXPECT_NE(schluss, std::string::npos) << ende;
+  return Base64Dekodiert(text.substr(anfang, schluss - anfang));
+}
+
+TEST(MimeNachrichtTest, PartsCarryEmptyTextHtmlAndTheFileBytes) {
+  const std::string text = Erstellt(Beispiel());
+  EXPECT_EQ(Koerper(text,
+                    "--=_TALVO_alternativ\r\n"
+                    "Content-Type: text/plain; charset=UTF-8\r\n"
+                    "Content-Transfer-Encoding: 7bit\r\n"
+                    "\r\n"
+                    "\r\n"
+                    "--=_TALVO_alternativ\r\n"
+                    "Content-Type: text/html; charset=UTF-8\r\n"
+                    "Content-Transfer-Encoding: base64\r\n"
+                    "\r\n",
+                    "--=_TALVO_alternativ--\r\n"),
+            "Herzlicher Gru&szlig; von Joerg Mueller");
+  EXPECT_EQ(Koerper(text,
+                    "--=_TALVO_gemischt\r\n"
+                    "Content-Type: application/octet-stream;\r\n"
+                    " name=\"ZIRUZurad Mueller,Joerg.tvw\"\r\n"
+                    "Content-Transfer-Encoding: base64\r\n"
+                    "Content-Disposition: attachment;\r\n"
+                    " filename=\"ZIRUZurad Mueller,Joerg.tvw\"\r\n"
+                    "\r\n",
+                    "--=_TALVO_gemischt--\r\n"),
+            Beispiel().Anhang);
+  EXPECT_TRUE(text.ends_with("--=_TALVO_gemischt--\r\n"));
+}
+
+// A file name that is not short plain ASCII goes into RFC 2231 pieces of percent-encoded UTF-8;
+// no piece ends inside a "%XX", and the pieces put together give the whole name.
+TEST(MimeNachrichtTest, FileNameOfAnyTextIsCarriedAsRfc2231Parameter) {
+  for (const std::string& name :
+       {std::string("ZIRUZurad Müller,Jörg.tvw"), "ZIRUZurad " + std::string(60, 'x') + ".tvw",
+        std::string(40, 'x') + "äöüäöüäöüäöüäöü" + std::string(40, 'y'), kFeindlich.Anhangname}) {
+    Mailnachricht n = Beispiel();
+    n.Anhangname = name;
+    const std::string text = Erstellt(n);
+    const std::size_t anfang = text.find("Content-Disposition: attachment;");
+    ASSERT_NE(anfang, std::string::npos);
+    const std::string disposition = text.substr(anfang, text.find("\r\n\r\n", anfang) - anfang);
+    static const std::regex kStueck(
+        R"(filename\*(\d+)\*=(UTF-8'')?((?:[A-Za-z0-9._~-]|%[0-9A-F]{2})*))");
+    std::string zusammen;
+    int erwartet = 0;
+    for (auto it = std::sregex_iterator(disposition.begin(), disposition.end(), kStueck);
+         it != std::sregex_iterator(); ++it) {
+      EXPECT_EQ(std::stoi((*it)[1]), erwartet++);
+      EXPECT_EQ((*it)[2].matched, erwartet == 1);
+      zusammen += (*it)[3];
+    }
+    EXPECT_EQ(zusammen, Textkodierung::Prozentkodiert(Textkodierung::OhneSteuerzeichen(name)))
+        << disposition;
+  }
+}
+
+TEST(MimeNachrichtTest, NoMessageForAnAddressThatIsNotPlain) {
+  for (auto aendern : {+[](Mailnachricht& n) { n.Absender += "\r\nBcc: opfer@example.org"; },
+                       +[](Mailnachricht& n) { n.Empfaenger = ""; },
+                       +[](Mailnachricht& n) { n.Empfaenger += ", opfer@example.org"; },
+                       +[](Mailnachricht& n) { n.Kennung = "x>\r\nBcc: y@z"; }}) {
+    Mailnachricht n = Beispiel();
+    aendern(n);
+    EXPECT_FALSE(MimeNachrichtErstellen(n).has_value());
+  }
+}
+
+TEST(MimeNachrichtTest, MessageIdsAreUniqueInTheSendersDomain) {
+  const auto jetzt = system_clock::now();
+  const std::string a = NeueNachrichtenkennung("laufbahn@schule.example", jetzt);
+  const std::string b = NeueNachrichtenkennung("laufbahn@schule.example", jetzt);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(a.ends_with("@schule.example")) << a;
+  Mailnachricht n = Beispiel();
+  n.Kennung = a;
+  EXPECT_TRUE(MimeNachrichtErstellen(n).has_value()) << a;
+}
+
+}  // namespace
+}  // namespace ziru
