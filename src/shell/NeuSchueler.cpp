@@ -324,7 +324,7 @@ bool NeuSchueler::SpracheBis_MouseDown(int r) {
     zBiswahl.push_back(klasse);
   }
   const std::int32_t vorauswahl = sprache->Bis - sprache->Von;
-  knopf.MenueWert(vorauswahl < knopf.MenueAnzahl() ? vorauswahl : -1);
+  knopf.MenueWert(vorauswahl >= 0 && vorauswahl < knopf.MenueAnzahl() ? vorauswahl : -1);
   return false;
 }
 
