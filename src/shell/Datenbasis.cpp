@@ -65,6 +65,7 @@ bool KonfigurationLaden(const std::filesystem::path& datei) {
     case Lesestatus::Gelesen:
       break;
   }
+  if (!KonfigurationBrauchbar(gelesen.Inhalt)) return Warnen(kVersionAbgelehnt);
   Uebernehmen(std::move(gelesen.Inhalt));
   return true;
 }

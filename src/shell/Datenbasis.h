@@ -33,9 +33,11 @@ extern std::string MailAdresse;
 extern bool SprachenVorgabe;
 
 // Reads the configuration file "ZIRUZurad.tvl" into the application-wide values. False after a
-// warning when the file is missing, cannot be read, has a version below 6, or is damaged or cut
-// short (then with the warning for a file that cannot be opened); nothing is changed then. True
-// when the whole file was read; bytes after its last record are ignored.
+// warning when the file is missing, cannot be read, has a version below 6 or content the wizard
+// cannot work with (a rule-set version that a pupil or the version for new pupils names and the
+// regulations lack, no half-year 1; both with the version warning), or is damaged or cut short
+// (then with the warning for a file that cannot be opened); nothing is changed then. True when
+// the whole file was read; bytes after its last record are ignored.
 bool KonfigurationLaden();
 // The same with the file given; for tests and tools.
 bool KonfigurationLaden(const std::filesystem::path& datei);

@@ -1,4 +1,4 @@
-// Fensterwege: the installed openers, or the stand-ins.
+// Fensterwege: the installed opener, or the stand-in.
 #include "shell/Fensterwege.h"
 
 #include "platform/Fenster.h"
@@ -13,11 +13,6 @@ Oeffner& Assistent() {
   return oeffner;
 }
 
-Oeffner& Schuelerauswahl() {
-  static Oeffner oeffner;
-  return oeffner;
-}
-
 }  // namespace
 
 void AssistentZeigen() {
@@ -28,20 +23,8 @@ void AssistentZeigen() {
   plattform::FensterInstanz<AssistentPlatzhalter>().Zeigen();
 }
 
-void SchuelerauswahlZeigen() {
-  if (Schuelerauswahl()) {
-    Schuelerauswahl()();
-    return;
-  }
-  plattform::FensterInstanz<SchuelerauswahlPlatzhalter>().Zeigen();
-}
-
 void AssistentOeffnerSetzen(Oeffner oeffner) {
   Assistent() = std::move(oeffner);
-}
-
-void SchuelerauswahlOeffnerSetzen(Oeffner oeffner) {
-  Schuelerauswahl() = std::move(oeffner);
 }
 
 }  // namespace ziru::Fensterwege

@@ -1,5 +1,5 @@
 // Fensterwege: how the shell opens the windows of other parts of the program. The program's
-// main installs the real openers; until it does, a stand-in of the right title and size opens.
+// main installs the real opener; until it does, a stand-in of the right title and size opens.
 #pragma once
 
 #include <functional>
@@ -10,11 +10,8 @@ using Oeffner = std::function<void()>;
 
 // Shows the wizard for the current pupil, modeless.
 void AssistentZeigen();
-// Shows the pupil selection window, modeless.
-void SchuelerauswahlZeigen();
 
 // An empty function puts the stand-in back.
 void AssistentOeffnerSetzen(Oeffner oeffner);
-void SchuelerauswahlOeffnerSetzen(Oeffner oeffner);
 
 }  // namespace ziru::Fensterwege

@@ -126,6 +126,19 @@ GeleseneKonfiguration KonfigurationLesen(std::string daten) {
   return ergebnis;
 }
 
+bool KonfigurationBrauchbar(const Konfiguration& k) {
+  if (!k.APODaten || !k.APODaten->HalbjahrZeigen(1)) return false;
+  const APODatei& block = *k.APODaten;
+  if (k.Listenmodus) {
+    if (!block.LiefereAktuelleAPO(k.APOVersionVorgabe)) return false;
+    if (!k.AlleSchueler) return false;
+    for (std::int32_t i = 0; i <= k.AlleSchueler->Max(); ++i)
+      if (!k.AlleSchueler->Zeigen(i)->AktuelleAPO()) return false;
+    return true;
+  }
+  return k.AktuellerSchueler && k.AktuellerSchueler->AktuelleAPO();
+}
+
 void KonfigurationSchreiben(Datenstrom& strom, const Konfiguration& k) {
   if (!k.APODaten) throw NilObjectException("APODaten");
   if (k.Listenmodus) {

@@ -86,6 +86,12 @@ void RegelspracheEinrichten();
 // previous value again afterwards, so reading changes no application-wide value.
 GeleseneKonfiguration KonfigurationLesen(std::string daten);
 
+// Whether the wizard can work with a file that was read whole: every pupil's rule-set version is
+// in its block, in the class-list form the version for new pupils too, and the block has
+// half-year 1. The loader refuses any other file as one of a version it cannot handle, because
+// every window after it would otherwise meet a pupil without rules.
+bool KonfigurationBrauchbar(const Konfiguration& k);
+
 // Writes the file in the form of k.Listenmodus. The block and the form's pupils must be there;
 // a missing one throws NilObjectException. Writing a pupil in full marks it saved.
 void KonfigurationSchreiben(Datenstrom& strom, const Konfiguration& k);

@@ -1,4 +1,4 @@
-// Platzhalter: the two stand-in windows.
+// Platzhalter: the stand-in window of the wizard.
 #include "shell/Platzhalter.h"
 
 #include <span>
@@ -20,18 +20,6 @@ constexpr Fensterentwurf kAssistent{
     .Minimierfeld = true,
 };
 
-constexpr Fensterentwurf kSchuelerauswahl{
-    .Klasse = "Schuelerauswahl",
-    .Titel = "Ich bin ...",
-    .Breite = 370,
-    .Hoehe = 720,
-    .Groessenaenderbar = true,
-    .MinBreite = 370,
-    .MaxBreite = 370,
-    .Minimierfeld = true,
-    .Maximierfeld = true,
-};
-
 }  // namespace
 
 AssistentPlatzhalter::AssistentPlatzhalter() : Fenster(kAssistent, {}) {
@@ -41,13 +29,6 @@ AssistentPlatzhalter::AssistentPlatzhalter() : Fenster(kAssistent, {}) {
 }
 
 bool AssistentPlatzhalter::Event_CloseRequest() {
-  plattform::Beenden();
-  return true;
-}
-
-SchuelerauswahlPlatzhalter::SchuelerauswahlPlatzhalter() : Fenster(kSchuelerauswahl, {}) {}
-
-bool SchuelerauswahlPlatzhalter::Event_CloseRequest() {
   plattform::Beenden();
   return true;
 }

@@ -1,5 +1,5 @@
-// Platzhalter: the stand-ins for the wizard and the pupil selection window, with their titles
-// and sizes, until those windows are wired in.
+// Platzhalter: the stand-in for the wizard, with its title and size, until the wizard is wired
+// in.
 #pragma once
 
 #include "platform/Fenster.h"
@@ -10,13 +10,6 @@ namespace ziru {
 class AssistentPlatzhalter : public plattform::Fenster {
  public:
   AssistentPlatzhalter();
-  bool Event_CloseRequest() override;
-};
-
-// The pupil selection window: "Ich bin ...", 370 x 720.
-class SchuelerauswahlPlatzhalter : public plattform::Fenster {
- public:
-  SchuelerauswahlPlatzhalter();
   bool Event_CloseRequest() override;
 };
 

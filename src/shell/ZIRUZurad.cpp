@@ -16,6 +16,7 @@
 #include "shell/Konfiguration.h"
 #include "shell/Menue.h"
 #include "shell/Mitteilungen.h"
+#include "shell/Schuelerauswahl.h"
 #include "shell/SplashScreen.h"
 #include "shell/Startzustand.h"
 #include "shell/UeberTALVO.h"
@@ -131,7 +132,7 @@ void ZIRUZurad::DatenLaden() {
     return;
   }
   if (Startzustand::Listenmodus)
-    Fensterwege::SchuelerauswahlZeigen();
+    SchuelerauswahlInstanz().Zeigen();
   else
     Fensterwege::AssistentZeigen();
 }

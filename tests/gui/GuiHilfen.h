@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -52,6 +53,21 @@ inline void WennSichtbar(const QString& klasse, std::function<void(QWidget*)> fn
     else
       ADD_FAILURE() << "Kein Fenster " << klasse.toStdString();
   });
+}
+
+// Types the text into the widget character by character, as a keyboard with every letter would.
+// QTest::keyClicks maps each character to a key of an ASCII keyboard and stops at letters such as
+// "ć" or "ı"; here each key press carries its character (a surrogate pair as one) and no key code.
+inline void Tippen(QWidget* w, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype laenge = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString zeichen = text.mid(i, laenge);
+    i += laenge - 1;
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(w, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(w, &los);
+  }
 }
 
 // Writes the widget as it shows into the build folder's screenshots.

@@ -17,6 +17,7 @@
 #include "regulations/RegelText.h"
 #include "regulations/Texthilfen.h"
 #include "shell/Datenbasis.h"
+#include "shell/Konfiguration.h"
 #include "shell/KonfigurationFixture.h"
 #include "shell/Ladeumgebung.h"
 #include "shell/Schuelerliste.h"
@@ -116,6 +117,15 @@ std::vector<Ladefall> Ladefaelle() {
 
   konfigtest::KlassenlisteSatz ohneGruppe = DreiSchueler();
   ohneGruppe.Block.Versionen[0].Marklisten[0].Regeln = {"(0,2>{3-4,9,[0],?})"};
+  // Files that read whole but leave the wizard without rules.
+  konfigtest::KlassenlisteSatz schuelerOhneVersion = DreiSchueler();
+  schuelerOhneVersion.Schueler[2].APOVersion = 99;
+  konfigtest::KlassenlisteSatz vorgabeFehlt = DreiSchueler();
+  vorgabeFehlt.APOVersionVorgabe = 9;
+  konfigtest::EinzelschuelerSatz einzelOhneVersion = EinSchueler();
+  einzelOhneVersion.Schueler.APOVersion = 99;
+  konfigtest::KlassenlisteSatz nurSekundarstufe = DreiSchueler();
+  nurSekundarstufe.Block.Halbjahre.resize(1);
 
   std::vector<Ladefall> faelle = {
       {"FehlendeDatei", std::nullopt, false, kNichtGefunden, Zustand::Startwerte},
@@ -128,6 +138,14 @@ std::vector<Ladefall> Ladefaelle() {
       {"EinzelschuelerVersionHundert", MitVersion(einzel, 100), true, "", Zustand::Einzelschueler},
       {"BytesNachDemLetztenSatz", einzel + "Rest", true, "", Zustand::Einzelschueler},
       {"MarkregelNenntFehlendeFachgruppe", konfigtest::Bytes(ohneGruppe), false, kNichtGeoeffnet,
+       Zustand::Startwerte},
+      {"SchuelerEinerFehlendenVersion", konfigtest::Bytes(schuelerOhneVersion), false, kVersion,
+       Zustand::Startwerte},
+      {"VersionFuerNeueSchuelerFehlt", konfigtest::Bytes(vorgabeFehlt), false, kVersion,
+       Zustand::Startwerte},
+      {"EinzelschuelerEinerFehlendenVersion", konfigtest::Bytes(einzelOhneVersion), false, kVersion,
+       Zustand::Startwerte},
+      {"OhneHalbjahrEins", konfigtest::Bytes(nurSekundarstufe), false, kVersion,
        Zustand::Startwerte},
   };
   for (std::size_t stelle : Schnittstellen(listenkopf, listenkopf + block, liste.size()))
@@ -268,14 +286,16 @@ TEST_F(DatenbasisTest, KlassenlisteOhneSchuelerBeiAnzahlNullOderDarunter) {
   EXPECT_TRUE(Warnungen.empty());
 }
 
-// The pupil of an unknown version is read whole, so the next pupil starts at the right byte.
+// The pupil of an unknown version is read whole, so the next pupil starts at the right byte; the
+// loader refuses such a file only after reading it.
 TEST_F(DatenbasisTest, SchuelerEinerFehlendenVersionWirdGanzGelesen) {
   konfigtest::KlassenlisteSatz k = DreiSchueler();
   k.Schueler[0].APOVersion = 99;
-  DateiAblegen(konfigtest::Bytes(k));
-  ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+  GeleseneKonfiguration gelesen = KonfigurationLesen(konfigtest::Bytes(k));
+  ASSERT_EQ(gelesen.Status, Lesestatus::Gelesen);
+  EXPECT_FALSE(KonfigurationBrauchbar(gelesen.Inhalt));
 
-  const Schuelerliste& liste = *Datenbasis::AlleSchueler;
+  const Schuelerliste& liste = *gelesen.Inhalt.AlleSchueler;
   ASSERT_EQ(liste.Max(), 2);
   EXPECT_EQ(liste.Zeigen(0)->AktuelleAPO(), nullptr);
   EXPECT_EQ(liste.Zeigen(0)->Basis.APOVersion, 99);

@@ -36,7 +36,6 @@ class Programmumgebung : public guitest::GuiTest {
     Programm.reset();
     Attrappen.reset();
     Fensterwege::AssistentOeffnerSetzen({});
-    Fensterwege::SchuelerauswahlOeffnerSetzen({});
     Datenbasis::StartwerteSetzen();
     std::filesystem::current_path(zVorher);
     std::filesystem::remove_all(zOrdner);

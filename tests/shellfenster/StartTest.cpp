@@ -10,6 +10,7 @@
 #include "platform/Menueleiste.h"
 #include "regulations/NilObjectException.h"
 #include "shell/Dateitypen.h"
+#include "shell/KonfigurationFixture.h"
 #include "shell/Menue.h"
 #include "shell/Mitteilungen.h"
 #include "shell/Platzhalter.h"
@@ -71,12 +72,22 @@ TEST_P(FehlstartTest, AnUnusableFileIsReportedAndTheProgramEnds) {
   EXPECT_TRUE(plattform::OffeneFenster().empty());
 }
 
+const std::string kVersionAbgelehnt =
+    "Diese Version der Konfigurationsdatei für ZIRUZUrad kann von diesem Programm nicht "
+    "bearbeitet werden.";
+
+// A class list whose version for new pupils the regulations lack: a new pupil would have no rules.
+std::string OhneVersionFuerNeueSchueler() {
+  konfigtest::KlassenlisteSatz k = konfigtest::DreiSchueler();
+  k.APOVersionVorgabe = 9;
+  return konfigtest::Bytes(k);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dateien, FehlstartTest,
     ::testing::Values(
-        Fehlstart{"Version5", std::string("\x05\x00\x00", 3),
-                  "Diese Version der Konfigurationsdatei für ZIRUZUrad kann von diesem "
-                  "Programm nicht bearbeitet werden."},
+        Fehlstart{"Version5", std::string("\x05\x00\x00", 3), kVersionAbgelehnt},
+        Fehlstart{"VersionFuerNeueSchuelerFehlt", OhneVersionFuerNeueSchueler(), kVersionAbgelehnt},
         Fehlstart{"Beschaedigt", std::string("\x07\x00\x00\x05xy", 6),
                   "Die Konfigurationsdatei für ZIRUZUrad konnte nicht geöffnet werden."}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -130,8 +141,8 @@ TEST_F(StartTest, AStartThatEndsWithoutAWindowIsReportedAndEnds) {
 }
 
 TEST_F(StartTest, AStartThatOpensNothingWithoutAFailureIsReportedAsUnknown) {
-  BeispielAblegen("klassenliste");
-  Fensterwege::SchuelerauswahlOeffnerSetzen([] {});
+  BeispielAblegen("einzelschueler");
+  Fensterwege::AssistentOeffnerSetzen([] {});
   Starten();
   EXPECT_EQ(Attrappen->Meldungen.Gezeigt,
             std::vector<std::string>{"Ein unbekannter Fehler ist aufgetreten."});
