@@ -14,8 +14,10 @@
 #include "platform/Fenster.h"
 #include "regulations/Dateien.h"
 #include "shell/Datenbasis.h"
+#include "shell/Fensterwege.h"
 #include "shell/SplashScreen.h"
 #include "shell/ZIRUZurad.h"
+#include "wizard/Assistentneu.h"
 
 namespace ziru {
 namespace {
@@ -53,6 +55,8 @@ void StartBisErstesFenster(benchmark::State& state, const char* beispiel) {
   const fs::path vorher = fs::current_path();
   fs::current_path(*ordner);
   plattform::Testattrappen attrappen;
+  // The real wizard, as main wires it.
+  Fensterwege::AssistentOeffnerSetzen([] { AssistentneuInstanz().Zeigen(); });
   for (auto _ : state) {
     ZIRUZurad programm;
     // The splash screen closes as soon as it shows.
@@ -64,6 +68,7 @@ void StartBisErstesFenster(benchmark::State& state, const char* beispiel) {
     Datenbasis::StartwerteSetzen();
     state.ResumeTiming();
   }
+  Fensterwege::AssistentOeffnerSetzen({});
   fs::current_path(vorher);
 }
 

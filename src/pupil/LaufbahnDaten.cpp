@@ -130,6 +130,15 @@ std::int32_t LaufbahnDaten::FachAnzahl1(const Menge& faecher) const {
   return anzahl;
 }
 
+std::int32_t LaufbahnDaten::FachAnzahl1und2(const Menge& faecher) const {
+  std::int32_t anzahl = 0;
+  for (const auto& fd : zFachdaten) {
+    if (faecher.Enthalten(fd->Fachkuerzel) && fd->KursVorhanden(1) && fd->KursVorhanden(2))
+      ++anzahl;
+  }
+  return anzahl;
+}
+
 std::int32_t LaufbahnDaten::Fehlstunden(std::int32_t hj) const {
   std::int32_t summe = 0;
   for (const auto& fd : zFachdaten) {

@@ -60,6 +60,9 @@ class LaufbahnDaten {
   std::int32_t Fehlstunden(std::int32_t hj) const;
   // The number of entries whose code the set holds and whose course of half-year 1 or 2 is taken.
   std::int32_t FachAnzahl1(const Menge& faecher) const;
+  // The number of entries whose code the set holds and whose courses of half-years 1 and 2 are
+  // both taken: the subjects that the written-exam list of the introductory phase shows.
+  std::int32_t FachAnzahl1und2(const Menge& faecher) const;
 
  private:
   std::vector<std::unique_ptr<FachDaten>> zFachdaten;

@@ -134,6 +134,9 @@ TEST_F(LaufbahnTest, ZaehltFaecherEinerMenge) {
   const Menge sprachen = Menge::Aus(",E,F,L,");
   EXPECT_EQ(zLaufbahn.FachAnzahl(sprachen), 2);
   EXPECT_EQ(zLaufbahn.FachAnzahl1(sprachen), 1);
+  // Only a subject taken in both half-years of the introductory phase counts here.
+  EXPECT_EQ(zLaufbahn.FachAnzahl1und2(sprachen), 0);
+  EXPECT_EQ(zLaufbahn.FachAnzahl1und2(Menge::Aus(",D,F,M,PH,")), 2);
   EXPECT_EQ(zLaufbahn.FachAnzahl(Menge()), 0);
 }
 
@@ -226,6 +229,7 @@ TEST(LaufbahnKurzTest, FehlendeHalbjahreZaehlenAlsKeinKurs) {
   const Menge sprachen = Menge::Aus(",E,F,");
   // F's half-year 2 does not exist, so F is taken in neither of the first two.
   EXPECT_EQ(l.FachAnzahl1(sprachen), 1);
+  EXPECT_EQ(l.FachAnzahl1und2(sprachen), 0);
   EXPECT_EQ(l.Fehlstunden(2), 0);
   EXPECT_EQ(l.Fehlstunden(6), 0);
   EXPECT_EQ(l.SpracheVon("E"), 1);

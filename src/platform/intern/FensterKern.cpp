@@ -254,9 +254,11 @@ Knopf* FensterKern::Tastenknopf(bool standard) const {
 
 void FensterKern::Zeigen(bool modal) {
   if (!zPlatziert) Zentrieren();
+  const bool ersteMal = !zRahmen->isVisible();
   SichtbarkeitAktualisieren();
   if (modal) zRahmen->setWindowModality(Qt::ApplicationModal);
   zRahmen->show();
+  if (ersteMal && zZentriert) Zentrieren();
   ImBildschirmHalten();
   zRahmen->raise();
   zRahmen->activateWindow();
@@ -271,6 +273,7 @@ void FensterKern::Verbergen() {
 
 void FensterKern::Bewegen(int links, int oben) {
   zPlatziert = true;
+  zZentriert = false;
   zRahmen->move(links, oben);
   if (zRahmen->isVisible()) ImBildschirmHalten();
 }
@@ -285,6 +288,7 @@ void FensterKern::Zentrieren() {
   const int oben =
       bereich.top() + static_cast<int>(std::floor(bereich.height() / 2.0 - groesse.height() / 2.0));
   Bewegen(links, oben);
+  zZentriert = true;
 }
 
 void FensterKern::Groesse(int breite, int hoehe) {

@@ -101,6 +101,9 @@ class FensterKern {
   Fenster& zFenster;
   bool zGroessenaenderbar;
   bool zPlatziert = false;
+  // The last placement was a centring: the frame's margins are known only once it is shown, so
+  // the first showing centres it again.
+  bool zZentriert = false;
   std::unique_ptr<Rahmen> zRahmen;
   Inhalt* zInhalt = nullptr;
   QMenuBar* zMenueleiste = nullptr;

@@ -1,0 +1,55 @@
+// Wahldatei: building the choice file's name from the pupil's names, safe for every file system.
+#include "pupil/Wahldatei.h"
+
+#include <algorithm>
+
+#include "pupil/Basisdaten.h"
+#include "regulations/Texthilfen.h"
+
+namespace ziru {
+
+namespace {
+
+bool Unzulaessig(char32_t c) {
+  constexpr std::u32string_view kVerboten = U"/\\:*?\"<>|";
+  // C0 controls with NUL, DEL, and the C1 controls.
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || kVerboten.find(c) != std::u32string_view::npos;
+}
+
+std::string Bereinigt(std::string_view name) {
+  std::u32string zeichen = Texthilfen::NachUTF32(name);
+  std::replace_if(zeichen.begin(), zeichen.end(), Unzulaessig, U'_');
+  return Texthilfen::NachUTF8(zeichen);
+}
+
+}  // namespace
+
+std::string WahldateiName(std::string_view name, std::string_view vorname) {
+  std::string n = Bereinigt(name);
+  std::string v = Bereinigt(vorname);
+  const std::size_t platz =
+      kDateinameMaxBytes - kWahldateiAnfang.size() - 1 - kWahldateiEndung.size();
+  if (n.size() + v.size() > platz) {
+    const std::size_t haelfte = platz / 2;
+    // The shorter name keeps what it has when it fits its half; the other takes the rest.
+    std::size_t fuerName = haelfte;
+    if (n.size() <= haelfte)
+      fuerName = n.size();
+    else if (v.size() <= platz - haelfte)
+      fuerName = platz - v.size();
+    n = std::string(Texthilfen::AufZeichengrenzeGekuerzt(n, fuerName));
+    v = std::string(Texthilfen::AufZeichengrenzeGekuerzt(v, platz - n.size()));
+  }
+  std::string ergebnis(kWahldateiAnfang);
+  ergebnis += n;
+  ergebnis += ',';
+  ergebnis += v;
+  ergebnis += kWahldateiEndung;
+  return ergebnis;
+}
+
+std::string WahldateiName(const Basisdaten& basis) {
+  return WahldateiName(basis.NameKorrigiert(), basis.VornameKorrigiert());
+}
+
+}  // namespace ziru

@@ -1,0 +1,158 @@
+// Assistentneu: the choice wizard, the window in which the current pupil plans the course career.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Fenster.h"
+#include "regulations/Menge.h"
+#include "regulations/Pruefliste.h"
+#include "wizard/AuswahlListbox.h"
+#include "wizard/Prueftextfeld.h"
+
+namespace ziru {
+
+namespace plattform {
+class Grafik;
+class Liste;
+class Registerleiste;
+}  // namespace plattform
+
+class Schueler;
+
+// Six pages on the tab panel `Phasen`: "Fremdsprachen", "Fächerwahl", "Klausuren",
+// "Abiturfächer", "Laufbahn", "Abschluss". Every page is rebuilt from the current pupil whenever
+// it is shown; every edit marks the pupil changed and runs the page's live check. The wizard
+// keeps no pupil of its own: each operation reads AktuellerSchueler and APODaten as it runs.
+//
+// The class is spread over one file per page: Assistentneu.cpp holds the window, the page switch,
+// the menu commands and the separators; Assistentneu_Pruefung.cpp the live checks;
+// Assistentneu_<page>.cpp each page's handlers and methods; Assistentneu_Drucken.cpp and
+// Assistentneu_Senden.cpp printing and mailing.
+class Assistentneu : public plattform::Fenster {
+ public:
+  // The question of the quit command while the pupil has unsaved changes.
+  static constexpr std::string_view kBeendenFrage =
+      "Die Schülerdaten wurden noch nicht gesichert! Soll das Programm dennoch beendet werden?";
+
+  // Builds the controls from the design table, then sets the window up for the current pupil:
+  // centred, page "Fremdsprachen" filled, subjects offered, check programs built, title, page
+  // "Abschluss" arranged for the mode.
+  Assistentneu();
+  ~Assistentneu() override;
+
+  // The subjects the pupil can take in the upper school: those that some half-year from 1 on
+  // allows, within the subjects of the pupil's rule-set version, in the half-years' order.
+  Menge AlleFaecher;
+
+  // --- Window and menu (Assistentneu.cpp) ---
+  void Event_Open() override;
+  // Closing through the window manager asks as the menu item "Beenden" does.
+  bool Event_CloseRequest() override;
+  void Phasen_Change();
+  void AddMenuHandlers();
+  // False lets the program quit; true (the answer "Nein") keeps it open on the page "Abschluss".
+  bool _AblageBeenden_Action();
+  bool _AblageDrucken_Action();
+  // Places the three separators of the page shown below the subjects of task fields I, II, III.
+  void UpdateLines();
+  // Hides the separators of the page shown and shows them again, so they are drawn anew.
+  void ShowLines();
+
+  // --- Live checks (Assistentneu_Pruefung.cpp) ---
+  void UpdatePruefungFaecher();
+  void UpdatePruefungKlausuren();
+  void UpdatePruefungAbitur();
+  void UpdatePruefungQualifikation();
+
+  // --- Page "Fremdsprachen" (Assistentneu_Fremdsprachen.cpp) ---
+  void UpdateFremdsprachen();
+  void ListboxSprachen_Open();
+  void CheckBoxSprachen_Open();
+
+  // --- Page "Fächerwahl" (Assistentneu_Faecherwahl.cpp) ---
+  void FaecherLaden();
+  void FaecherSpeichern();
+  void ListBoxFaecher_Uebernehmen();
+
+  // --- Page "Klausuren" (Assistentneu_Klausuren.cpp) ---
+  void UpdateWahldaten();
+  bool Klausurliste_CellTextPaint(plattform::Grafik& g, int zeile, int spalte, int x, int y);
+  void Klausurliste_CellAction(int zeile, int spalte);
+
+  // --- Page "Abiturfächer" (Assistentneu_Abiturfaecher.cpp) ---
+  void UpdateAbiturfachListe(plattform::Grafik& g, int zeile, int spalte);
+  void Abiturfachliste_MouseEnter();
+  void Abiturfachliste_MouseExit();
+  bool Abiturfachliste_CellTextPaint(plattform::Grafik& g, int zeile, int spalte, int x, int y);
+  bool Abiturfachliste_CellClick(int zeile, int spalte, int x, int y);
+
+  // --- Page "Laufbahn" (Assistentneu_Laufbahn.cpp) ---
+  void FaecherEintragen();
+  void NeuesFachEintragen(const std::string& code);
+  void UpdateLaufbahn(plattform::Grafik& g, int zeile, int spalte);
+  void UpdateStunden();
+  void BevFach_Action();
+  bool BevHalbjahr_MouseDown(int index, int x, int y);
+  void Klausurbutton_Open();
+  void Laufbahnliste_MouseEnter();
+  void Laufbahnliste_MouseExit();
+  bool Laufbahnliste_CellTextPaint(plattform::Grafik& g, int zeile, int spalte, int x, int y);
+  bool Laufbahnliste_CellClick(int zeile, int spalte, int x, int y);
+
+  // --- Page "Abschluss" (Assistentneu_Abschluss.cpp) ---
+  void ZIRUZuradDateiErzeugen();
+  void PushZwischenSpeichern_Action();
+  void PushVersenden_Action();
+  void PushSpeichern_Action();
+
+  // --- Printing (Assistentneu_Drucken.cpp) ---
+  void Drucken();
+  void DruckeLaufbahnZelle(plattform::Grafik& g, int links, int oben, int breite, int hoehe,
+                           int zeile, int spalte);
+  void PushDrucken_Action();
+
+  // --- Mail (Assistentneu_Senden.cpp) ---
+  void Senden(const std::string& datei);
+  bool txtEMail_MouseDown(int x, int y);
+
+  // The page's controls that the program's own classes drive.
+  AuswahlListbox& ListBoxFaecher() { return zListBoxFaecher; }
+  Prueftextfeld& PruefungFaecher() { return zPruefungFaecher; }
+  Prueftextfeld& PruefungKlausuren() { return zPruefungKlausuren; }
+  Prueftextfeld& PruefungAbitur() { return zPruefungAbitur; }
+  Prueftextfeld& PruefungQualifikation() { return zPruefungQualifikation; }
+
+ private:
+  // The current pupil; NilObjectException when there is none.
+  static Schueler& Aktuell();
+  plattform::Registerleiste& Phasen();
+  // Connects every control's events to the handlers above.
+  void HandlerVerbinden();
+  // The closing page in school mode or with the texts that name the pupil's choice file.
+  void AbschlussEinrichten();
+  // The live check: the program's messages listed in the area, then the separators redrawn.
+  void SeiteUeberpruefen(const Pruefliste& programm, Prueftextfeld& bereich);
+  // One empty row per subject of the career, the height fitted to them (pages 3 and 4), with
+  // room for platzDarunter pixels between the list and the page's foot.
+  void ZeilenNeuAufbauen(plattform::Liste& liste, int platzDarunter);
+  // The height for a list of that many rows (rows x row height + 2), stopped where the page ends
+  // less the room wanted below it; a list stopped there scrolls. For every page's lists.
+  static int Listenhoehe(const plattform::Liste& liste, int zeilen, int platzDarunter = 0);
+
+  AuswahlListbox zListBoxFaecher;
+  Prueftextfeld zPruefungFaecher;
+  Prueftextfeld zPruefungKlausuren;
+  Prueftextfeld zPruefungAbitur;
+  Prueftextfeld zPruefungQualifikation;
+  // The page programs of check lists 310, 311, 55 and 56, built once for the pupil's version.
+  Pruefliste zFachPruefliste;
+  Pruefliste zKlausurPruefliste;
+  Pruefliste zQualifikationPruefliste;
+  Pruefliste zAbiturPruefliste;
+};
+
+// The one wizard window, created and set up on first use; its caller shows it.
+Assistentneu& AssistentneuInstanz();
+
+}  // namespace ziru

@@ -1,0 +1,84 @@
+// WahldateiTest: the choice file's name from the pupil's names, cleaned and kept within 255 bytes.
+#include "pupil/Wahldatei.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pupil/Basisdaten.h"
+#include "regulations/Texthilfen.h"
+
+namespace ziru {
+namespace {
+
+TEST(WahldateiTest, NamenOhneUmlauteMitKommaOhneLeerzeichen) {
+  Basisdaten basis;
+  basis.Name = "Müller";
+  basis.Vorname = "Jörg";
+  EXPECT_EQ(WahldateiName(basis), "ZIRUZurad Mueller,Joerg.tvw");
+  basis.Name = "Weiß-Öztürk";
+  basis.Vorname = "Änne Luise";
+  EXPECT_EQ(WahldateiName(basis), "ZIRUZurad Weiss-Oeztuerk,Aenne Luise.tvw");
+}
+
+TEST(WahldateiTest, ZeichenDieKeinDateinameTraegtWerdenUnterstriche) {
+  struct Fall {
+    const char* Name;
+    std::string Vorname;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"../../etc/passwd", "x", "ZIRUZurad .._.._etc_passwd,x.tvw"},
+      {"a\\b:c*d?e", "\"f<g>h|i\"", "ZIRUZurad a_b_c_d_e,_f_g_h_i_.tvw"},
+      {"Zeile\nUmbruch\t", std::string("Null\0Byte", 9), "ZIRUZurad Zeile_Umbruch_,Null_Byte.tvw"},
+      // DEL and a C1 control; a no-break space and other letters stay.
+      {"A\x7f"
+       "B\xc2\x85",
+       "José\u00a0María", "ZIRUZurad A_B_,José\u00a0María.tvw"},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(WahldateiName(f.Name, f.Vorname), f.erwartet) << f.Name;
+}
+
+TEST(WahldateiTest, LangeNamenWerdenAnZeichengrenzenGekuerzt) {
+  const std::string kurz = "Li";
+  // 200 two-byte characters: 400 bytes.
+  std::string lang;
+  for (int i = 0; i < 200; ++i)
+    lang += "é";
+  // 100 three-byte characters: 300 bytes.
+  std::string euro;
+  for (int i = 0; i < 100; ++i)
+    euro += "€";
+  struct Fall {
+    const char* Was;
+    std::string Name;
+    std::string Vorname;
+    std::size_t NameBytes;
+    std::size_t VornameBytes;
+  };
+  const Fall faelle[] = {
+      // The short name keeps all it has, the long one takes the rest (238, even).
+      {"langer Nachname", lang, kurz, 238, 2},
+      {"langer Vorname", kurz, lang, 2, 238},
+      // Both too long: half of the 240 bytes each.
+      {"beide lang", lang, lang, 120, 120},
+      // A character cut in two is dropped whole: 239 bytes hold 79 three-byte characters.
+      {"drei Bytes", "x", euro, 1, 237},
+      // 120 bytes hold 40 of them exactly.
+      {"genau passend", euro, euro, 120, 120},
+  };
+  for (const Fall& f : faelle) {
+    const std::string datei = WahldateiName(f.Name, f.Vorname);
+    EXPECT_LE(datei.size(), kDateinameMaxBytes) << f.Was;
+    EXPECT_TRUE(Texthilfen::GueltigesUTF8(datei)) << f.Was;
+    const std::size_t komma = datei.find(',');
+    ASSERT_NE(komma, std::string::npos) << f.Was;
+    EXPECT_EQ(komma - kWahldateiAnfang.size(), f.NameBytes) << f.Was;
+    EXPECT_EQ(datei.size() - komma - 1 - kWahldateiEndung.size(), f.VornameBytes) << f.Was;
+    EXPECT_TRUE(datei.ends_with(".tvw")) << f.Was;
+  }
+}
+
+}  // namespace
+}  // namespace ziru

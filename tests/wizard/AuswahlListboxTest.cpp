@@ -1,0 +1,189 @@
+// AuswahlListboxTest: the selection grid of the page "Fächerwahl": filling, clicks, the Shift-drag
+// in both directions and past the edges, the drag that ends where it began, and the colours.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTest>
+#include <string>
+
+#include "Assistentumgebung.h"
+#include "platform/Liste.h"
+
+namespace ziru::assistenttest {
+namespace {
+
+// The sample's grid, ten codes to a row:
+//   row 0: D  E  F  L  S  KU MU GE EK SW
+//   row 1: PL M  BI CH PH IF RE SP
+class AuswahlListboxTest : public Assistentumgebung {
+ protected:
+  void SetUp() override {
+    Assistentumgebung::SetUp();
+    Assistentneu& a = Oeffnen();
+    Seite(a, 1);
+    zGitter = &a.ListBoxFaecher();
+    // The grid alone: its event is counted instead of applied to the career.
+    zGitter->BeiUebernehmen([this] { ++Uebernommen; });
+    zGitter->AuswahlMenge.Leeren();
+    zFlaeche = guitest::Zeilenflaeche(W("ListBoxFaecher"));
+  }
+
+  static QPoint Mitte(int zeile, int spalte) { return QPoint(spalte * 40 + 20, zeile * 20 + 10); }
+
+  void Druecken(QPoint p, bool umschalt = true) {
+    QTest::mousePress(zFlaeche, Qt::LeftButton, umschalt ? Qt::ShiftModifier : Qt::NoModifier, p);
+  }
+  void Ziehen(QPoint p) {
+    QMouseEvent zug(QEvent::MouseMove, QPointF(p), zFlaeche->mapToGlobal(QPointF(p)), Qt::NoButton,
+                    Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(zFlaeche, &zug);
+  }
+  void Loslassen(QPoint p) { QTest::mouseRelease(zFlaeche, Qt::LeftButton, Qt::ShiftModifier, p); }
+  void Klicken(int zeile, int spalte) {
+    QTest::mouseClick(zFlaeche, Qt::LeftButton, Qt::NoModifier, Mitte(zeile, spalte));
+  }
+  void ShiftZiehen(QPoint von, QPoint nach) {
+    Druecken(von);
+    Ziehen(nach);
+    Loslassen(nach);
+  }
+
+  // The colour near the top left corner of a cell, clear of its text.
+  QColor Farbe(int zeile, int spalte) {
+    const QImage bild = zFlaeche->grab().toImage();
+    return bild.pixelColor(spalte * 40 + 4, zeile * 20 + 4);
+  }
+
+  std::string Auswahl() const { return zGitter->AuswahlMenge.Ausgeben(); }
+
+  AuswahlListbox* zGitter = nullptr;
+  QWidget* zFlaeche = nullptr;
+  int Uebernommen = 0;
+};
+
+const QColor kGelb(255, 255, 0);
+const QColor kWeiss(255, 255, 255);
+
+TEST_F(AuswahlListboxTest, GefuelltInKatalogordnungZehnJeZeile) {
+  plattform::Liste& liste = zGitter->Liste();
+  EXPECT_EQ(liste.Zeilenanzahl(), 2);
+  EXPECT_EQ(liste.Hoehe(), 2 * 20 + 2);
+  EXPECT_EQ(liste.Zelltext(0, 5), "KU");
+  EXPECT_EQ(liste.Zelltext(1, 7), "SP");
+  EXPECT_EQ(liste.Zelltext(1, 8), "");
+  // The catalogue's order, not the set's; exactly ten codes make one row.
+  zGitter->FaecherEintragen(Menge::Aus(",SW,EK,GE,MU,KU,S,L,F,E,D,"));
+  EXPECT_EQ(liste.Zeilenanzahl(), 1);
+  EXPECT_EQ(liste.Hoehe(), 22);
+  EXPECT_EQ(liste.Zelltext(0, 0), "D");
+  // No code of the catalogue: no rows, the height stays.
+  zGitter->FaecherEintragen(Menge::Aus(",XY,"));
+  EXPECT_EQ(liste.Zeilenanzahl(), 0);
+  EXPECT_EQ(liste.Hoehe(), 22);
+  zGitter->NotenEintragen();
+  EXPECT_GT(liste.Zeilenanzahl(), 0);
+  EXPECT_EQ(liste.Hoehe() % 20, 0);
+}
+
+TEST_F(AuswahlListboxTest, ZelleAusDerPosition) {
+  struct Fall {
+    int Position;
+    int Reihe;
+    int Spalte;
+  };
+  const Fall faelle[] = {{0, 0, 0},  {19, 0, 0}, {20, 1, 0},   {-5, 0, 0},
+                         {39, 1, 0}, {40, 2, 1}, {399, 19, 9}, {400, 20, 10}};
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(zGitter->ErmittleReihe(f.Position), f.Reihe) << f.Position;
+    EXPECT_EQ(zGitter->ErmittleSpalte(f.Position), f.Spalte) << f.Position;
+  }
+}
+
+TEST_F(AuswahlListboxTest, KlickSchaltetUmZweiterKlickNimmtZurueck) {
+  Klicken(0, 3);
+  EXPECT_EQ(Auswahl(), ",L,");
+  EXPECT_EQ(Uebernommen, 1);
+  EXPECT_EQ(Farbe(0, 3), kGelb);
+  EXPECT_EQ(Farbe(0, 4), kWeiss);
+  Klicken(0, 3);
+  EXPECT_EQ(Auswahl(), ",");
+  EXPECT_EQ(Uebernommen, 2);
+  EXPECT_EQ(Farbe(0, 3), kWeiss);
+  // An empty cell changes nothing, and the event comes all the same.
+  Klicken(1, 9);
+  EXPECT_EQ(Auswahl(), ",");
+  EXPECT_EQ(Uebernommen, 3);
+  // A click takes no row selection and leaves no focus behind.
+  EXPECT_EQ(zGitter->Liste().Auswahl(), -1);
+}
+
+TEST_F(AuswahlListboxTest, ShiftZiehenFuegtDasRechteckInBeidenRichtungenHinzu) {
+  ShiftZiehen(Mitte(0, 2), Mitte(1, 0));
+  EXPECT_EQ(Auswahl(), ",D,E,F,PL,M,BI,");
+  EXPECT_EQ(Uebernommen, 1);
+  zGitter->AuswahlMenge.Leeren();
+  ShiftZiehen(Mitte(1, 0), Mitte(0, 2));
+  EXPECT_EQ(Auswahl(), ",D,E,F,PL,M,BI,");
+  EXPECT_EQ(Uebernommen, 2);
+  // Over cells selected already it removes nothing, and the event comes all the same.
+  ShiftZiehen(Mitte(0, 0), Mitte(0, 1));
+  EXPECT_EQ(Auswahl(), ",D,E,F,PL,M,BI,");
+  EXPECT_EQ(Uebernommen, 3);
+}
+
+TEST_F(AuswahlListboxTest, ZiehenUeberDieRaenderReichtBisZurLetztenUndErstenZelle) {
+  // Past the right and the bottom edge: up to the last column and row.
+  ShiftZiehen(Mitte(0, 7), QPoint(470, 90));
+  EXPECT_EQ(Auswahl(), ",GE,EK,SW,SP,");
+  zGitter->AuswahlMenge.Leeren();
+  // Above and left of the grid: row and column 0.
+  ShiftZiehen(Mitte(1, 1), QPoint(-30, -15));
+  EXPECT_EQ(Auswahl(), ",D,E,PL,M,");
+}
+
+TEST_F(AuswahlListboxTest, DasRechteckLeuchtetGelbSolangeGezogenWird) {
+  Druecken(Mitte(0, 7));
+  Ziehen(Mitte(1, 9));
+  // Empty cells of the rectangle too.
+  EXPECT_EQ(Farbe(1, 8), kGelb);
+  EXPECT_EQ(Farbe(0, 9), kGelb);
+  EXPECT_EQ(Farbe(0, 6), kWeiss);
+  Loslassen(Mitte(1, 9));
+  EXPECT_EQ(Auswahl(), ",GE,EK,SW,SP,");
+  EXPECT_EQ(Farbe(1, 8), kWeiss);
+  EXPECT_EQ(Farbe(0, 9), kGelb);
+}
+
+TEST_F(AuswahlListboxTest, UmschaltDruckAufDerStartzelleLosgelassenIstEinKlick) {
+  // Without a drag.
+  Druecken(Mitte(0, 3));
+  Loslassen(Mitte(0, 3));
+  EXPECT_EQ(Auswahl(), ",L,");
+  EXPECT_EQ(Uebernommen, 1);
+  // A drag that comes back to its start.
+  Druecken(Mitte(0, 3));
+  Ziehen(Mitte(1, 5));
+  EXPECT_EQ(Farbe(0, 4), kGelb);
+  Ziehen(Mitte(0, 3) + QPoint(5, 3));
+  Loslassen(Mitte(0, 3) + QPoint(5, 3));
+  EXPECT_EQ(Auswahl(), ",");
+  EXPECT_EQ(Uebernommen, 2);
+  EXPECT_EQ(Farbe(0, 4), kWeiss);
+  // Released below the last row where it was pressed: no cell, nothing happens.
+  Druecken(QPoint(20, 70));
+  Loslassen(QPoint(25, 75));
+  EXPECT_EQ(Auswahl(), ",");
+  EXPECT_EQ(Uebernommen, 2);
+}
+
+TEST_F(AuswahlListboxTest, ZiehenOhneUmschaltIstKeinZiehen) {
+  Druecken(Mitte(0, 3), false);
+  Ziehen(Mitte(1, 5));
+  QTest::mouseRelease(zFlaeche, Qt::LeftButton, Qt::NoModifier, Mitte(1, 5));
+  // The press was a plain click on L; nothing of the rectangle was added.
+  EXPECT_EQ(Auswahl(), ",L,");
+  EXPECT_EQ(Uebernommen, 1);
+}
+
+}  // namespace
+}  // namespace ziru::assistenttest

@@ -1,0 +1,171 @@
+// PruefungTest: the message areas read back from their documents: each message in its kind's
+// colour at size 12 without its kind marker, a gap of size 3 behind it, against the engine's page
+// check on the sample and on careers with errors and warnings.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+#include "Assistentumgebung.h"
+#include "platform/Textbereich.h"
+#include "pupil/Fachauswahl.h"
+#include "rules/Seitenpruefung.h"
+
+namespace ziru::assistenttest {
+namespace {
+
+using plattform::Farbe;
+using plattform::Textlauf;
+
+constexpr Farbe kRot = Farbe::Hex(0xBE0000);
+constexpr Farbe kGruen = Farbe::Hex(0x007F00);
+constexpr Farbe kSchwarz = Farbe::Hex(0x000000);
+constexpr Farbe kWeiss = Farbe::Hex(0xFFFFFF);
+
+Textlauf Lauf(std::string text, Farbe farbe, double groesse, bool fett = false) {
+  return Textlauf{std::move(text), farbe, groesse, fett};
+}
+
+// A message line and its gap as the area holds them.
+void Meldungszeile(std::vector<Textlauf>& laeufe, const std::string& text, Farbe farbe) {
+  laeufe.push_back(Lauf(text + "\n", farbe, 12));
+  laeufe.push_back(Lauf("\n", farbe, 3));
+}
+
+std::string Zeigen(const std::vector<Textlauf>& laeufe) {
+  std::string text;
+  for (const Textlauf& l : laeufe)
+    text += "[" + std::to_string(l.Farbe.AlsHex()) + "/" + std::to_string(l.Groesse) +
+            (l.Fett ? "/fett" : "") + "] " + l.Text;
+  return text;
+}
+
+class PruefungTest : public Assistentumgebung {
+ protected:
+  // What the engine's check of the list gives for the current pupil, as the area must show it.
+  std::vector<Textlauf> Erwartet(std::int32_t liste) {
+    std::vector<Textlauf> laeufe;
+    const Pruefliste programm = WizardProgramm(Pupil().GeltendeAPO(), liste);
+    for (const Meldung& m : SeitePruefen(Pupil(), programm))
+      Meldungszeile(laeufe, OhneKennung(m.Text), m.Warnung ? kGruen : kRot);
+    return laeufe;
+  }
+
+  // Each page with its area and its check list.
+  struct Seitencheck {
+    int Seite;
+    Prueftextfeld& (Assistentneu::*Bereich)();
+    std::int32_t Liste;
+  };
+  static constexpr Seitencheck kSeiten[] = {
+      {1, &Assistentneu::PruefungFaecher, kListeFaecherwahl},
+      {2, &Assistentneu::PruefungKlausuren, kListeKlausuren},
+      {3, &Assistentneu::PruefungAbitur, kListeAbiturfaecher},
+      {4, &Assistentneu::PruefungQualifikation, kListeLaufbahn},
+  };
+
+  void JedeSeiteWieDieEngine(Assistentneu& a) {
+    for (const Seitencheck& s : kSeiten) {
+      Seite(a, s.Seite);
+      const std::vector<Textlauf> gezeigt = (a.*s.Bereich)().Bereich().Laeufe();
+      EXPECT_EQ(Zeigen(gezeigt), Zeigen(Erwartet(s.Liste))) << "Seite " << s.Seite;
+    }
+  }
+};
+
+TEST_F(PruefungTest, DasBeispielZeigtAufKeinerSeiteEineMeldung) {
+  Assistentneu& a = Oeffnen();
+  JedeSeiteWieDieEngine(a);
+  for (const Seitencheck& s : kSeiten)
+    EXPECT_EQ((a.*s.Bereich)().Bereich().Text(), "") << s.Seite;
+}
+
+TEST_F(PruefungTest, FehlerRotUndWarnungenGruenInDerReihenfolgeDerPruefung) {
+  // Two courses below 5 points in Eph.2 warn; Deutsch and Mathematik missing are errors.
+  Pupil().Laufbahn.FindeFachdaten("E")->KursZeigen(2)->Note = "03";
+  Pupil().Laufbahn.FindeFachdaten("F")->KursZeigen(2)->Note = "02";
+  AuswahlUebernehmen(Pupil(), Menge::Aus(",D,M,"), Menge());
+  Assistentneu& a = Oeffnen();
+  JedeSeiteWieDieEngine(a);
+  const std::vector<Textlauf> laufbahn = a.PruefungQualifikation().Bereich().Laeufe();
+  ASSERT_GE(laufbahn.size(), 4u);
+  EXPECT_EQ(laufbahn[0].Text,
+            "Du musst Deutsch in beiden Halbjahren der Einführungsphase belegen.\n");
+  EXPECT_EQ(laufbahn[0].Farbe, kRot);
+  bool gruen = false;
+  for (const Textlauf& l : laufbahn)
+    gruen = gruen || (l.Farbe == kGruen && l.Text.starts_with("Du hast im 2. Halbjahr"));
+  EXPECT_TRUE(gruen) << Zeigen(laufbahn);
+  guitest::Bildschirmfoto(W(), "assistent-laufbahn-meldungen");
+}
+
+TEST_F(PruefungTest, JederLaufZeigtVonVornUndObenBeginnend) {
+  AuswahlUebernehmen(Pupil(), Menge::Aus(",D,M,E,F,"), Menge());
+  Assistentneu& a = Oeffnen();
+  Seite(a, 4);
+  auto* feld = W<QTextEdit>("PruefungQualifikation");
+  ASSERT_GT(feld->verticalScrollBar()->maximum(), 0) << "zu wenige Meldungen zum Rollen";
+  feld->verticalScrollBar()->setValue(feld->verticalScrollBar()->maximum());
+  const std::string vorher = a.PruefungQualifikation().Bereich().Text();
+  // Turning away and back runs the check again: the same lines, not twice, from the top.
+  Seite(a, 5);
+  Seite(a, 4);
+  EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), vorher);
+  EXPECT_EQ(a.PruefungQualifikation().Bereich().Rollposition(), 0);
+  EXPECT_EQ(feld->textCursor().position(), 0);
+}
+
+TEST_F(PruefungTest, MeldungszeilenVerlierenIhreKennungUndFolgenIhrerArt) {
+  Assistentneu& a = Oeffnen();
+  Prueftextfeld& bereich = a.PruefungFaecher();
+  EXPECT_TRUE(bereich.Bereich().NurLesen());
+  struct Fall {
+    const char* Text;
+    const char* Zeile;
+    Farbe Art;
+  };
+  const Fall faelle[] = {
+      {"W Die Abiturprüfung ist bestanden!", "Die Abiturprüfung ist bestanden!", kGruen},
+      // The bullet is one character.
+      {"• Die Abiturprüfung ist nicht bestanden!", "Die Abiturprüfung ist nicht bestanden!", kRot},
+      {"Wegen", "gen", kGruen},
+      {"E Erste Zeile\rzweite Zeile", "Erste Zeile\nzweite Zeile", kRot},
+      {"W", "", kGruen},
+      {"•", "", kRot},
+      {"", "", kRot},
+      // A lower-case "w" is no warning: texts compare byte for byte.
+      {"w klein", "klein", kRot},
+      {"E <b>kein</b> Markup", "<b>kein</b> Markup", kRot},
+  };
+  bereich.Leeren();
+  std::vector<Textlauf> erwartet;
+  for (const Fall& f : faelle) {
+    bereich.FehlerAnzeigen(f.Text);
+    bereich.Absatz();
+    Meldungszeile(erwartet, f.Zeile, f.Art);
+  }
+  EXPECT_EQ(Zeigen(bereich.Bereich().Laeufe()), Zeigen(erwartet));
+  bereich.Leeren();
+  bereich.NachOben();
+  EXPECT_EQ(bereich.Bereich().Text(), "");
+  EXPECT_EQ(bereich.Bereich().Rollposition(), 0);
+}
+
+TEST_F(PruefungTest, UeberschriftUndNamenszeile) {
+  Assistentneu& a = Oeffnen();
+  Prueftextfeld& bereich = a.PruefungAbitur();
+  bereich.Leeren();
+  bereich.PruefungAnzeigen("Fächerwahl");
+  bereich.NamenAnzeigen("Müller (Q1.1)");
+  bereich.NamenAnzeigen("ohne Klammer");
+  const std::vector<Textlauf> erwartet = {
+      Lauf("Fächerwahl\n", kSchwarz, 12, true),   Lauf("\n", kSchwarz, 3, true),
+      Lauf("• Müller ", kSchwarz, 12, true),      Lauf("(Q1.1)\n", kWeiss, 12),
+      Lauf("• ohne Klammer", kSchwarz, 12, true), Lauf("\n", kWeiss, 12)};
+  EXPECT_EQ(Zeigen(bereich.Bereich().Laeufe()), Zeigen(erwartet));
+}
+
+}  // namespace
+}  // namespace ziru::assistenttest

@@ -1,0 +1,227 @@
+// SeitenTest: the pages "Fremdsprachen" and "Fächerwahl" on the sample, and the task-field
+// separators and list heights of the list pages.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Assistentumgebung.h"
+#include "platform/Liste.h"
+#include "platform/Steuerelement.h"
+#include "platform/Textbereich.h"
+#include "pupil/Fachauswahl.h"
+#include "pupil/SprachKurs.h"
+#include "regulations/APOGost.h"
+#include "shell/Datenbasis.h"
+
+namespace ziru::assistenttest {
+namespace {
+
+using plattform::Liste;
+
+class SeitenTest : public Assistentumgebung {
+ protected:
+  // The rows of a list, cells joined by "|".
+  static std::vector<std::string> Zeilen(const Liste& liste) {
+    std::vector<std::string> zeilen;
+    for (int z = 0; z < liste.Zeilenanzahl(); ++z) {
+      std::string zeile;
+      for (int s = 0; s < liste.Spaltenanzahl(); ++s)
+        zeile += (s > 0 ? "|" : "") + liste.Zelltext(z, s);
+      zeilen.push_back(zeile);
+    }
+    return zeilen;
+  }
+
+  std::string Laufbahn() {
+    std::string codes;
+    for (std::int32_t i = 0; i <= Pupil().Laufbahn.FachdatenMax(); ++i)
+      codes += (i > 0 ? " " : "") + Pupil().Laufbahn.FachdatenZeigen(i)->Fachkuerzel;
+    return codes;
+  }
+
+  void Klicken(int zeile, int spalte) {
+    QTest::mouseClick(guitest::Zeilenflaeche(W("ListBoxFaecher")), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(spalte * 40 + 20, zeile * 20 + 10));
+  }
+
+  void SpracheAnfuegen(const std::string& fach, int von, int bis, bool neu = false) {
+    auto sprache = std::make_unique<SprachKurs>(fach);
+    sprache->Von = von;
+    sprache->Bis = bis;
+    sprache->SIBis = bis;
+    sprache->IstNeueSprache = neu;
+    Pupil().Basis.Sprachen.Anfuegen(std::move(sprache));
+  }
+
+  std::vector<int> Trenner(Assistentneu& a, const char* name) {
+    std::vector<int> oben;
+    for (auto* t : a.Elemente<plattform::Trennlinie>(name))
+      oben.push_back(t->Oben());
+    return oben;
+  }
+};
+
+TEST_F(SeitenTest, FremdsprachenZeigtDieSprachenDerSekundarstufeI) {
+  SpracheAnfuegen("XY", 0, 0);
+  SpracheAnfuegen("S", 11, 13, true);
+  Assistentneu& a = Oeffnen();
+  const auto& liste = a.Steuer<Liste>("ListboxSprachen");
+  const std::vector<std::string> erwartet = {
+      "E - Englisch|von Klasse 5|bis Klasse 10",
+      "F - Französisch|von Klasse 7|bis Klasse 10",
+      // A code missing from the catalogue, classes 0; a language begun in the upper school
+      // is left out.
+      "XY - ||",
+  };
+  EXPECT_EQ(Zeilen(liste), erwartet);
+  EXPECT_TRUE(liste.Kopfzeile());
+  // Turning away and back builds the same rows again.
+  Seite(a, 1);
+  Seite(a, 0);
+  EXPECT_EQ(Zeilen(liste), erwartet);
+  // The box starts as the sample file stored it; ticking it changes nothing of the pupil.
+  auto& kasten = a.Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen");
+  EXPECT_FALSE(kasten.Wert());
+  EXPECT_TRUE(W("CheckBoxSprachen")->isVisible());
+  QTest::mouseClick(W("CheckBoxSprachen"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+  EXPECT_TRUE(kasten.Wert());
+  EXPECT_FALSE(Pupil().istGeaendert);
+  guitest::Bildschirmfoto(W(), "assistent-fremdsprachen");
+}
+
+TEST_F(SeitenTest, NeuerSchuelerSiehtKeinenKastenUndKlassenlistenVorgabeKreuztAn) {
+  Pupil().Neu = true;
+  Datenbasis::SprachenVorgabe = true;
+  Pupil().Basis.Sprachen.Loeschen(1);
+  Pupil().Basis.Sprachen.Loeschen(1);
+  Assistentneu& a = Oeffnen();
+  EXPECT_FALSE(a.Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Sichtbar());
+  EXPECT_FALSE(W("CheckBoxSprachen")->isVisible());
+  EXPECT_TRUE(W("ListboxSprachen")->isVisible());
+  EXPECT_TRUE(a.Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Wert());
+  EXPECT_EQ(a.Steuer<Liste>("ListboxSprachen").Zeilenanzahl(), 0);
+}
+
+TEST_F(SeitenTest, FaecherwahlZeigtDieLaufbahnAlsAuswahl) {
+  Assistentneu& a = Oeffnen();
+  Seite(a, 1);
+  EXPECT_EQ(a.ListBoxFaecher().AuswahlMenge.Ausgeben(), ",D,E,F,KU,GE,SW,M,BI,CH,PH,RE,SP,");
+  EXPECT_EQ(a.AlleFaecher.Anzahl(), 18);
+  EXPECT_FALSE(Pupil().istGeaendert);
+  guitest::Bildschirmfoto(W(), "assistent-faecherwahl");
+}
+
+TEST_F(SeitenTest, KlickFuegtHinzuUndNimmtWiederWeg) {
+  Assistentneu& a = Oeffnen();
+  Seite(a, 1);
+  // L: row 0, column 3. It enters at its catalogue place with a taken course per half-year.
+  Klicken(0, 3);
+  EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
+  EXPECT_TRUE(Pupil().istGeaendert);
+  const FachDaten* latein = Pupil().Laufbahn.FindeFachdaten("L");
+  for (std::int32_t hj = 1; hj <= 6; ++hj) {
+    EXPECT_TRUE(latein->KursVorhanden(hj)) << hj;
+    EXPECT_EQ(latein->KursZeigen(hj)->Markierung.Ausgeben(), ",0,") << hj;
+  }
+  // Deutsch out: the check names it at once, in red.
+  Klicken(0, 0);
+  EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
+  EXPECT_EQ(a.PruefungFaecher().Bereich().Text(),
+            "Du musst Deutsch in beiden Halbjahren der Einführungsphase belegen.\n\n");
+  EXPECT_EQ(a.PruefungFaecher().Bereich().Laeufe().front().Farbe, Prueftextfeld::kFehlerfarbe);
+  guitest::Bildschirmfoto(W(), "assistent-faecherwahl-ohne-deutsch");
+  // And back: a fresh entry, the message gone.
+  Klicken(0, 0);
+  Klicken(0, 3);
+  EXPECT_EQ(Laufbahn(), "D E F KU GE SW M BI CH PH RE SP");
+  EXPECT_EQ(a.PruefungFaecher().Bereich().Text(), "");
+}
+
+TEST_F(SeitenTest, LeereZelleAendertNichtsUndZiehenFuegtMehrereFaecherHinzu) {
+  Assistentneu& a = Oeffnen();
+  Seite(a, 1);
+  Klicken(1, 9);
+  EXPECT_EQ(Laufbahn(), "D E F KU GE SW M BI CH PH RE SP");
+  EXPECT_FALSE(Pupil().istGeaendert);
+  // Shift-drag over L, S, KU, MU: three new subjects.
+  QWidget* flaeche = guitest::Zeilenflaeche(W("ListBoxFaecher"));
+  QTest::mousePress(flaeche, Qt::LeftButton, Qt::ShiftModifier, QPoint(140, 10));
+  QTest::mouseRelease(flaeche, Qt::LeftButton, Qt::ShiftModifier, QPoint(260, 10));
+  EXPECT_EQ(Laufbahn(), "D E F L S KU MU GE SW M BI CH PH RE SP");
+  EXPECT_TRUE(Pupil().istGeaendert);
+}
+
+TEST_F(SeitenTest, FaecherAusserhalbDesGittersBleibenUnberuehrt) {
+  // A subject the regulations' half-years do not offer: the page never touches it.
+  Pupil().Laufbahn.FachdatenAnfuegen(NeuesFach("XX"));
+  Assistentneu& a = Oeffnen();
+  Seite(a, 1);
+  EXPECT_TRUE(a.ListBoxFaecher().AuswahlMenge.Enthalten("XX"));
+  Klicken(0, 3);
+  Klicken(0, 3);
+  EXPECT_TRUE(Pupil().Laufbahn.FachSchonGewaehlt("XX"));
+  // The palette added one meanwhile: the page takes it in when shown again.
+  AuswahlUebernehmen(Pupil(), Menge::Aus(",IF,"), Menge::Aus(",IF,"));
+  Seite(a, 0);
+  Seite(a, 1);
+  EXPECT_TRUE(a.ListBoxFaecher().AuswahlMenge.Enthalten("IF"));
+}
+
+TEST_F(SeitenTest, TrennlinienUnterDenAufgabenfeldern) {
+  // Task fields of the sample: I D E F KU, II GE SW, III M BI CH PH; then RE SP.
+  // F lacks Eph.2: on the page "Klausuren" it is no row and counts not.
+  Pupil().Laufbahn.FindeFachdaten("F")->KursAus(2);
+  Assistentneu& a = Oeffnen();
+  Seite(a, 4);
+  EXPECT_EQ(Trenner(a, "LBSeparator"), (std::vector<int>{262 + 80, 262 + 120, 262 + 200}));
+  auto& laufbahn = a.Steuer<Liste>("Laufbahnliste");
+  EXPECT_EQ(laufbahn.Zeilenanzahl(), 12);
+  EXPECT_EQ(laufbahn.Hoehe(), 12 * 20 + 2);
+  // Drawn over the list, where the pupil sees it.
+  QWidget* linie = W("LBSeparator(1)");
+  EXPECT_TRUE(linie->isVisible());
+  EXPECT_EQ(linie->mapTo(W("Inhalt"), QPoint(0, 0)), QPoint(39, 382));
+  Seite(a, 3);
+  EXPECT_EQ(Trenner(a, "ALBSeparator"), (std::vector<int>{230 + 80, 230 + 120, 230 + 200}));
+  EXPECT_EQ(a.Steuer<Liste>("Abiturfachliste").Hoehe(), 242);
+  Seite(a, 2);
+  EXPECT_EQ(Trenner(a, "KLBSeparator"), (std::vector<int>{230 + 60, 230 + 100, 230 + 180}));
+  // The other pages' separators keep their last places.
+  EXPECT_EQ(Trenner(a, "LBSeparator"), (std::vector<int>{342, 382, 462}));
+}
+
+TEST_F(SeitenTest, LeereLaufbahnLegtAlleLinienAnDenListenkopf) {
+  AuswahlUebernehmen(Pupil(), Pupil().GeltendeAPO().APOFaecher(), Menge());
+  Assistentneu& a = Oeffnen();
+  Seite(a, 4);
+  EXPECT_EQ(Trenner(a, "LBSeparator"), (std::vector<int>{262, 262, 262}));
+  EXPECT_EQ(a.Steuer<Liste>("Laufbahnliste").Hoehe(), 2);
+  Seite(a, 3);
+  EXPECT_EQ(Trenner(a, "ALBSeparator"), (std::vector<int>{230, 230, 230}));
+  EXPECT_EQ(a.Steuer<Liste>("Abiturfachliste").Zeilenanzahl(), 0);
+}
+
+TEST_F(SeitenTest, LangeListenEndenAmSeitenfussUndRollen) {
+  const Menge alle = Pupil().GeltendeAPO().APOFaecher();
+  AuswahlUebernehmen(Pupil(), alle, alle);
+  Assistentneu& a = Oeffnen();
+  Seite(a, 4);
+  auto& laufbahn = a.Steuer<Liste>("Laufbahnliste");
+  EXPECT_EQ(laufbahn.Zeilenanzahl(), 18);
+  // 18 rows would need 362 pixels; the hours row (2 + 24) must fit above the page's foot.
+  EXPECT_EQ(laufbahn.Hoehe(), 616 - 26 - 262);
+  // The separators move with the rows.
+  laufbahn.ObersteZeile(1);
+  guitest::Verarbeiten();
+  EXPECT_EQ(W("LBSeparator(0)")->mapTo(W("Inhalt"), QPoint(0, 0)).y(),
+            a.Steuer<plattform::Trennlinie>("LBSeparator", 0).Oben() - 20);
+  Seite(a, 3);
+  // This one fits.
+  EXPECT_EQ(a.Steuer<Liste>("Abiturfachliste").Hoehe(), 18 * 20 + 2);
+}
+
+}  // namespace
+}  // namespace ziru::assistenttest
