@@ -35,7 +35,8 @@ check:
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 sanitize:
-	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DZIRU_WERROR=ON -DZIRU_SANITIZE=ON -DZIRU_BENCH=OFF
+	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DZIRU_WERROR=ON -DZIRU_SANITIZE=ON -DZIRU_BENCH=OFF \
+	  -DZIRU_TESTS_JE_PROGRAMM=ON
 	cmake --build build-san -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-qt.supp:print_suppressions=0 \

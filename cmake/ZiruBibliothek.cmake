@@ -14,6 +14,24 @@ function(ziru_bibliothek name)
   target_link_libraries(${name} PUBLIC ziru_optionen ${ARG_DEPENDS})
 endfunction()
 
+# ziru_tests_anmelden(name [environment...]): every case of the test executable as a test of its
+# own, or with ZIRU_TESTS_JE_PROGRAMM the whole executable as one test. The sanitizer run takes
+# the second form: a process start under AddressSanitizer costs seconds with Qt, and one process
+# per case would cost more than the cases themselves.
+option(ZIRU_TESTS_JE_PROGRAMM "Register each test executable as one ctest test" OFF)
+function(ziru_tests_anmelden name)
+  if(ZIRU_TESTS_JE_PROGRAMM)
+    add_test(NAME ${name} COMMAND ${name})
+    if(ARGN)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}")
+    endif()
+  elseif(ARGN)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARGN}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
 # ziru_tests(name LIBS lib...): one test executable per test folder, every case listed by ctest.
 function(ziru_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -24,7 +42,7 @@ function(ziru_tests name)
   add_executable(${name} ${quellen})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  ziru_tests_anmelden(${name})
 endfunction()
 
 # ziru_gui_tests(name LIBS lib...): a test executable that opens real windows headless. Its
@@ -44,8 +62,6 @@ function(ziru_gui_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform Qt6::Widgets Qt6::Test GTest::gtest
                                         GTest::gmock)
   # A screen of 1280 x 1024, so that the program's windows fit at their design sizes.
-  gtest_discover_tests(
-    ${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-               QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/gui/bildschirm.json)
+  ziru_tests_anmelden(
+    ${name} QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/gui/bildschirm.json)
 endfunction()
