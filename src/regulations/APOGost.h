@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -155,6 +156,9 @@ class APOGost {
   // The number of the first mark with this name; 0 when there is none, which cannot be told
   // apart from mark 0.
   std::int32_t MarkIDSuchen(std::string_view name) const;
+  // The same look-up for callers that must tell "no such mark" from mark 0: nothing when no
+  // mark has the name.
+  std::optional<std::int32_t> MarkIDFinden(std::string_view name) const;
   // The first marking rule list with this number, every rule of it reset for a new marking run;
   // nullptr when there is none.
   MarkListe* MarkListeZeigenByID(std::int32_t nummer);

@@ -90,10 +90,14 @@ bool APOGost::IstFachmarkierung(std::int32_t nummer) const {
 }
 
 std::int32_t APOGost::MarkIDSuchen(std::string_view name) const {
+  return MarkIDFinden(name).value_or(0);
+}
+
+std::optional<std::int32_t> APOGost::MarkIDFinden(std::string_view name) const {
   for (const auto& m : zMarkierungen) {
     if (Texthilfen::GleicheTexte(m->Bezeichnung, name)) return m->ID;
   }
-  return 0;
+  return std::nullopt;
 }
 
 MarkListe* APOGost::MarkListeZeigenByID(std::int32_t nummer) {

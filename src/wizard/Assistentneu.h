@@ -1,6 +1,8 @@
 // Assistentneu: the choice wizard, the window in which the current pupil plans the course career.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,7 @@
 #include "regulations/Menge.h"
 #include "regulations/Pruefliste.h"
 #include "wizard/AuswahlListbox.h"
+#include "wizard/MarkMenue.h"
 #include "wizard/Prueftextfeld.h"
 
 namespace ziru {
@@ -34,6 +37,8 @@ class Assistentneu : public plattform::Fenster {
   // The question of the quit command while the pupil has unsaved changes.
   static constexpr std::string_view kBeendenFrage =
       "Die Schülerdaten wurden noch nicht gesichert! Soll das Programm dennoch beendet werden?";
+  // The name of the written-exam mark; its number is looked up in the pupil's version at each use.
+  static constexpr std::string_view kKlausurkurs = "Klausurkurs";
 
   // Builds the controls from the design table, then sets the window up for the current pupil:
   // centred, page "Fremdsprachen" filled, subjects offered, check programs built, title, page
@@ -44,6 +49,9 @@ class Assistentneu : public plattform::Fenster {
   // The subjects the pupil can take in the upper school: those that some half-year from 1 on
   // allows, within the subjects of the pupil's rule-set version, in the half-years' order.
   Menge AlleFaecher;
+  // The window's own mark menu: nothing fills or shows it; the page "Abiturfächer" pops up a
+  // menu of its own for each click.
+  MarkMenue MenueMarkierung;
 
   // --- Window and menu (Assistentneu.cpp) ---
   void Event_Open() override;
@@ -86,18 +94,27 @@ class Assistentneu : public plattform::Fenster {
   void Abiturfachliste_MouseExit();
   bool Abiturfachliste_CellTextPaint(plattform::Grafik& g, int zeile, int spalte, int x, int y);
   bool Abiturfachliste_CellClick(int zeile, int spalte, int x, int y);
+  // Does nothing and lets the item's own action run.
+  bool MenueMarkierung_Action();
 
   // --- Page "Laufbahn" (Assistentneu_Laufbahn.cpp) ---
+  // Rebuilds the grid's rows from the career (after the subject palette), then places the
+  // separators, recounts the hours under the grid and runs the page's check.
   void FaecherEintragen();
+  // Adds the subject, unless the career has it, with its row; not used by the page flow.
   void NeuesFachEintragen(const std::string& code);
   void UpdateLaufbahn(plattform::Grafik& g, int zeile, int spalte);
+  // The weekly hours of the three school years and their total, 2 pixels under the grid.
   void UpdateStunden();
+  // Opens the subject palette modally beside the button "Fach", then FaecherEintragen.
   void BevFach_Action();
   bool BevHalbjahr_MouseDown(int index, int x, int y);
   void Klausurbutton_Open();
   void Laufbahnliste_MouseEnter();
   void Laufbahnliste_MouseExit();
   bool Laufbahnliste_CellTextPaint(plattform::Grafik& g, int zeile, int spalte, int x, int y);
+  // Switches the course off or on, or with "Klausur" down its exam mark; a course the half-year
+  // does not allow is warned about. Then the row, the hours and the check are renewed.
   bool Laufbahnliste_CellClick(int zeile, int spalte, int x, int y);
 
   // --- Page "Abschluss" (Assistentneu_Abschluss.cpp) ---
@@ -126,6 +143,10 @@ class Assistentneu : public plattform::Fenster {
  private:
   // The current pupil; NilObjectException when there is none.
   static Schueler& Aktuell();
+  // The number of the pupil's exam mark "Klausurkurs"; nothing when the version has no mark of
+  // that name (or the pupil no version), so that the exam controls change nothing.
+  static std::optional<std::int32_t> Klausurmarke();
+  plattform::Liste& Laufbahnliste();
   plattform::Registerleiste& Phasen();
   // Connects every control's events to the handlers above.
   void HandlerVerbinden();

@@ -1,26 +1,56 @@
 // Assistentneu: the page "Abiturfächer": the four Abitur subjects chosen through the mark menu.
+#include <cstdint>
+#include <optional>
+
+#include "platform/Liste.h"
+#include "pupil/Schueler.h"
 #include "wizard/Assistentneu.h"
+#include "wizard/Laufbahnzellen.h"
+#include "wizard/MarkMenue.h"
 
 namespace ziru {
 
-// STUB, to be built with the page: paints the row of a career subject.
-void Assistentneu::UpdateAbiturfachListe(plattform::Grafik&, int, int) {}
+void Assistentneu::UpdateAbiturfachListe(plattform::Grafik& g, int zeile, int spalte) {
+  if (spalte != 0) return;
+  const FachDaten* fach = Aktuell().Laufbahn.FachdatenZeigen(zeile);
+  if (fach) FachzelleMalen(g, *fach);
+}
 
-// STUB, to be built with the page.
+// The program has no cursor of its own for clickable lists: the standard arrow stays.
 void Assistentneu::Abiturfachliste_MouseEnter() {}
-
-// STUB, to be built with the page.
 void Assistentneu::Abiturfachliste_MouseExit() {}
 
-// STUB, to be built with the page: will run UpdateAbiturfachListe and return true.
-bool Assistentneu::Abiturfachliste_CellTextPaint(plattform::Grafik&, int, int, int, int) {
+bool Assistentneu::Abiturfachliste_CellTextPaint(plattform::Grafik& g, int zeile, int spalte, int,
+                                                 int) {
+  UpdateAbiturfachListe(g, zeile, spalte);
+  return true;
+}
+
+bool Assistentneu::MenueMarkierung_Action() {
   return false;
 }
 
-// STUB, to be built with the page: pops up the mark menu, sets the chosen mark, marks the pupil
-// changed, runs UpdatePruefungAbitur and ShowLines.
-bool Assistentneu::Abiturfachliste_CellClick(int, int, int, int) {
-  return false;
+// Every click is taken, so the list never selects a row.
+bool Assistentneu::Abiturfachliste_CellClick(int zeile, int, int, int) {
+  Schueler& schueler = Aktuell();
+  const FachDaten* fach = schueler.Laufbahn.FachdatenZeigen(zeile);
+  const APOGost* apo = schueler.AktuelleAPO();
+  if (!fach || !apo) return true;
+
+  MarkMenue menue;
+  menue.FachMarkAnpassen(*apo, fach->Fachkuerzel, fach->Fachmarkierung, *fach);
+  const std::optional<std::int32_t> marke = menue.Aufklappen();
+  if (!marke) return true;
+
+  // The pop-up ran a loop of its own: take the row's subject afresh.
+  FachDaten* gewaehlt = schueler.Laufbahn.FachdatenZeigen(zeile);
+  if (!gewaehlt) return true;
+  gewaehlt->FachmarkierungSwitchen(*marke, *apo);
+  Steuer<plattform::Liste>("Abiturfachliste").ZelleNeuZeichnen(zeile, -1);
+  schueler.Geaendert();
+  UpdatePruefungAbitur();
+  ShowLines();
+  return true;
 }
 
 }  // namespace ziru

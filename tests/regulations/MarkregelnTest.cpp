@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -312,6 +313,10 @@ TEST_F(MarkregelnTest, MarkIDSuchenVergleichtGenau) {
   EXPECT_EQ(apo->MarkIDSuchen("Fach10"), 10);
   EXPECT_EQ(apo->MarkIDSuchen("klausurkurs"), 0);
   EXPECT_EQ(apo->MarkIDSuchen(""), 0);
+  // Only MarkIDFinden tells a missing name from mark 0.
+  EXPECT_EQ(apo->MarkIDFinden("Klausurkurs"), 5);
+  EXPECT_EQ(apo->MarkIDFinden("Grundkurs"), 0);
+  EXPECT_EQ(apo->MarkIDFinden("klausurkurs"), std::nullopt);
 }
 
 TEST_F(MarkregelnTest, MarkListeZeigenByIDSetztJedesMalZurueck) {
@@ -346,6 +351,7 @@ TEST(MarkregelnOhneMarkenTest, AllesFalschUndLeer) {
   EXPECT_TRUE(apo->MarkLoesch(0).Leer());
   EXPECT_TRUE(apo->MarkUeber(0).Leer());
   EXPECT_EQ(apo->MarkIDSuchen("Grundkurs"), 0);
+  EXPECT_EQ(apo->MarkIDFinden("Grundkurs"), std::nullopt);
   EXPECT_EQ(apo->MarkListeZeigenByID(0), nullptr);
 }
 

@@ -6,9 +6,17 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "KonfigJson.h"
 
 #include "gui/GuiHilfen.h"
 #include "platform/Anwendung.h"
@@ -17,6 +25,8 @@
 #include "platform/Registerleiste.h"
 #include "pupil/Schueler.h"
 #include "regulations/Anwendungsdaten.h"
+#include "regulations/Dateien.h"
+#include "rules/Seitenpruefung.h"
 #include "shell/Datenbasis.h"
 #include "shell/Mitteilungen.h"
 #include "wizard/Assistentneu.h"
@@ -69,6 +79,31 @@ class Assistentumgebung : public guitest::GuiTest {
 
   Schueler& Pupil() { return *AktuellerSchueler; }
 
+  // Loads, in place of the sample, the sample's JSON document as `aendern` leaves it, written
+  // by the converter into a file of this test's own.
+  void VarianteLaden(const std::function<void(KonfigJson::Json&)>& aendern) {
+    namespace fs = std::filesystem;
+    const std::optional<std::string> text =
+        Dateien::LesenDatei(fs::path(ZIRU_BEISPIELQUELLE) / "beispiel-einzelschueler.json");
+    ASSERT_TRUE(text);
+    KonfigJson::Json dokument = KonfigJson::Json::parse(*text);
+    aendern(dokument);
+    const auto* fall = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path ordner = fs::path(ZIRU_VORRICHTUNGEN) / fall->test_suite_name();
+    fs::create_directories(ordner);
+    const fs::path datei = ordner / (std::string(fall->name()) + ".tvl");
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << KonfigJson::NachTvl(dokument);
+    Datenbasis::StartwerteSetzen();
+    ASSERT_TRUE(Datenbasis::KonfigurationLaden(datei.string()));
+  }
+
+  // The rule set's mark of that number, to change in a variant.
+  static KonfigJson::Json& Marke(KonfigJson::Json& dokument, int id) {
+    for (auto& m : dokument["regelwerk"]["versionen"][0]["markierungen"])
+      if (m["id"] == id) return m;
+    throw std::logic_error("keine Marke " + std::to_string(id));
+  }
+
   // Opens the wizard as the shell does and shows it.
   Assistentneu& Oeffnen() {
     Assistentneu& a = AssistentneuInstanz();
@@ -89,6 +124,22 @@ class Assistentumgebung : public guitest::GuiTest {
   void Seite(Assistentneu& a, int seite) {
     a.Steuer<plattform::Registerleiste>("Phasen").Wert(seite);
     guitest::Verarbeiten();
+  }
+
+  // Opens the wizard and turns to the page.
+  Assistentneu& OeffnenAuf(int seite) {
+    Assistentneu& a = Oeffnen();
+    Seite(a, seite);
+    return a;
+  }
+
+  // The messages of the check list's program for the pupil as they stand now, as a page's area
+  // shows them: each without its kind marker, followed by an empty line.
+  std::string Pruefungstext(std::int32_t liste) {
+    std::string text;
+    for (const Meldung& m : SeitePruefen(Pupil(), WizardProgramm(Pupil().GeltendeAPO(), liste)))
+      text += OhneKennung(m.Text) + "\n\n";
+    return text;
   }
 
   std::vector<std::string> Warnungen;

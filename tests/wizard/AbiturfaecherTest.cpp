@@ -1,0 +1,121 @@
+// AbiturfaecherTest: the page "Abiturfächer" on the sample: its rows painted in the subjects'
+// display styles, and a subject mark switched through the mark menu with the check run after it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Assistentumgebung.h"
+#include "Malprotokoll.h"
+#include "Zellbild.h"
+#include "platform/Attrappen.h"
+#include "platform/Liste.h"
+#include "platform/Textbereich.h"
+#include "pupil/Fachauswahl.h"
+
+namespace ziru::assistenttest {
+namespace {
+
+using plattform::Liste;
+
+class AbiturfaecherTest : public Assistentumgebung {
+ protected:
+  std::string Zeile(Assistentneu& a, int zeile, int spalte = 0) {
+    Malprotokoll g(220, 20);
+    a.UpdateAbiturfachListe(g, zeile, spalte);
+    return g.Kurzform();
+  }
+
+  int Zeile(const char* code) { return Pupil().Laufbahn.FindeFachdatenNummer(code); }
+
+  void Klicken(int zeile) {
+    QTest::mouseClick(guitest::Zeilenflaeche(W("Abiturfachliste")), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(120, zeile * 20 + 10));
+  }
+
+  plattform::Testattrappen attrappen;
+};
+
+TEST_F(AbiturfaecherTest, ZeilenInDerDarstellungIhrerFachmarken) {
+  Pupil().Laufbahn.FachdatenAnfuegen(NeuesFach("XX"));
+  Assistentneu& a = OeffnenAuf(3);
+  // The character in plain type, code and name in the style's; all black on the mark's colour.
+  EXPECT_EQ(Zeile(a, Zeile("M")), "fill ffcc99 | '1' 5 14 | 'M' 20 14 f | 'Mathematik' 55 14 f");
+  EXPECT_EQ(Zeile(a, Zeile("D")), "fill ffffaa | '3' 5 14 | 'D' 20 14 f | 'Deutsch' 55 14 f");
+  EXPECT_EQ(Zeile(a, Zeile("F")), "fill ffffff | 'F' 20 14 | 'Französisch' 55 14");
+  // A code the regulations lack has no name.
+  EXPECT_EQ(Zeile(a, Zeile("XX")), "fill ffffff | 'XX' 20 14");
+  EXPECT_EQ(Zeile(a, 13), "");
+  EXPECT_EQ(Zeile(a, Zeile("M"), 1), "");
+
+  const auto& liste = a.Steuer<Liste>("Abiturfachliste");
+  EXPECT_EQ(liste.Zeilenanzahl(), 13);
+  const Zellbild bild(W("Abiturfachliste"), liste);
+  EXPECT_EQ(bild.Farbe(Zeile("M"), 0), 0xFFCC99u);
+  EXPECT_EQ(bild.Farbe(Zeile("E"), 0), 0xFFCC99u);
+  EXPECT_EQ(bild.Farbe(Zeile("GE"), 0), 0xFFFFAAu);
+  EXPECT_EQ(bild.Farbe(Zeile("SP"), 0), 0xFFFFFFu);
+  // The character's ink starts at x 5; without one the code's starts at 20 (each glyph's own
+  // margin aside).
+  EXPECT_NEAR(bild.Tinte(Zeile("M"), 0).first, 5, 1);
+  EXPECT_NEAR(bild.Tinte(Zeile("SP"), 0).first, 20, 1);
+  guitest::Bildschirmfoto(W(), "assistent-abiturfaecher");
+}
+
+TEST_F(AbiturfaecherTest, EineMarkeWaehlenUndWiederAbwaehlen) {
+  Assistentneu& a = OeffnenAuf(3);
+  const auto& bereich = a.PruefungAbitur().Bereich();
+  EXPECT_EQ(bereich.Text(), "");
+  // French as second Abitur subject beside English: the menu offers what French may carry.
+  attrappen.Menue.NaechsteAntwort(1);
+  Klicken(Zeile("F"));
+  ASSERT_EQ(attrappen.Menue.Gezeigt.size(), 1u);
+  std::vector<std::string> texte;
+  for (const auto& e : attrappen.Menue.Gezeigt[0].Eintraege)
+    texte.push_back(e.Text + (e.Haken ? " ✓" : ""));
+  EXPECT_EQ(texte, (std::vector<std::string>{"1. Abiturfach (Leistungskurs)",
+                                             "2. Abiturfach (Leistungskurs)", "3. Abiturfach",
+                                             "4. Abiturfach"}));
+  const FachDaten& franzoesisch = *Pupil().Laufbahn.FindeFachdaten("F");
+  EXPECT_EQ(franzoesisch.Fachmarkierung.Ausgeben(), ",2,");
+  EXPECT_TRUE(franzoesisch.KursZeigen(3)->IstMarkiert(2));
+  EXPECT_TRUE(Pupil().istGeaendert);
+  // Two second Abitur subjects: the check says so at once.
+  EXPECT_NE(bereich.Text(), "");
+  EXPECT_EQ(bereich.Text(), Pruefungstext(kListeAbiturfaecher));
+  EXPECT_EQ(Zeile(a, Zeile("F")), "fill ffcc99 | '2' 5 14 | 'F' 20 14 f | 'Französisch' 55 14 f");
+
+  // Now the mark blocks the others: one item, checked; choosing it takes the mark off again.
+  attrappen.Menue.NaechsteAntwort(0);
+  Klicken(Zeile("F"));
+  ASSERT_EQ(attrappen.Menue.Gezeigt.size(), 2u);
+  ASSERT_EQ(attrappen.Menue.Gezeigt[1].Eintraege.size(), 1u);
+  EXPECT_EQ(attrappen.Menue.Gezeigt[1].Eintraege[0].Text, "2. Abiturfach (Leistungskurs)");
+  EXPECT_TRUE(attrappen.Menue.Gezeigt[1].Eintraege[0].Haken);
+  EXPECT_EQ(franzoesisch.Fachmarkierung.Ausgeben(), ",");
+  EXPECT_FALSE(franzoesisch.KursZeigen(3)->IstMarkiert(2));
+  EXPECT_EQ(bereich.Text(), "");
+  // No row selects; the rows stay as many as the subjects.
+  EXPECT_EQ(a.Steuer<Liste>("Abiturfachliste").Auswahl(), -1);
+  EXPECT_EQ(a.Steuer<Liste>("Abiturfachliste").Zeilenanzahl(), 12);
+}
+
+TEST_F(AbiturfaecherTest, OhneWahlOderOhneAngebotAendertSichNichts) {
+  Assistentneu& a = OeffnenAuf(3);
+  // Dismissed.
+  Klicken(Zeile("F"));
+  ASSERT_EQ(attrappen.Menue.Gezeigt.size(), 1u);
+  EXPECT_EQ(Pupil().Laufbahn.FindeFachdaten("F")->Fachmarkierung.Ausgeben(), ",");
+  EXPECT_FALSE(Pupil().istGeaendert);
+  // Sport may carry no mark by hand: the menu has nothing to show.
+  attrappen.Menue.NaechsteAntwort(0);
+  Klicken(Zeile("SP"));
+  EXPECT_EQ(attrappen.Menue.Gezeigt.size(), 1u);
+  EXPECT_FALSE(Pupil().istGeaendert);
+  EXPECT_TRUE(a.Abiturfachliste_CellClick(40, 0, 0, 0));
+  EXPECT_FALSE(Pupil().istGeaendert);
+}
+
+}  // namespace
+}  // namespace ziru::assistenttest

@@ -1,0 +1,157 @@
+// FaecherPaletteTest: the subject palette opened from the page "Laufbahn": its size and place for
+// the sample, a click taking a subject into the career at once, "OK", and "Abbrechen" (also
+// closing through the window manager) putting the career and the unsaved-changes flag back.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "Assistentumgebung.h"
+#include "platform/Kantenknopf.h"
+#include "platform/Liste.h"
+#include "platform/Steuerelement.h"
+#include "platform/Textbereich.h"
+#include "pupil/Fachauswahl.h"
+#include "regulations/Datenstrom.h"
+#include "wizard/FaecherPalette.h"
+
+namespace ziru::assistenttest {
+namespace {
+
+using plattform::Liste;
+
+class FaecherPaletteTest : public Assistentumgebung {
+ protected:
+  Liste& Grid(Assistentneu& a) { return a.Steuer<Liste>("Laufbahnliste"); }
+
+  // A click on the career grid: the course of that half-year of the row's subject.
+  void GridKlicken(int zeile, int spalte) {
+    QTest::mouseClick(guitest::Zeilenflaeche(W("Laufbahnliste")), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(220 + (spalte - 1) * 40 + 20, zeile * 20 + 10));
+  }
+
+  std::string Laufbahn() {
+    std::string codes;
+    for (std::int32_t i = 0; i <= Pupil().Laufbahn.FachdatenMax(); ++i)
+      codes += (i > 0 ? " " : "") + Pupil().Laufbahn.FachdatenZeigen(i)->Fachkuerzel;
+    return codes;
+  }
+
+  // The career's whole record: subjects, courses and marks.
+  std::string Laufbahnsatz() {
+    Datenstrom strom;
+    Pupil().Laufbahn.Speichern(strom);
+    return strom.Daten();
+  }
+
+  // Presses "Fach" and runs `mitPalette` once the palette shows, then `schliessen` names the
+  // button that closes it ("" closes it through the window manager).
+  void PaletteBedienen(std::function<void(FaecherPalette&, QWidget*)> mitPalette,
+                       const char* schliessen) {
+    bool gezeigt = false;
+    guitest::WennSichtbar("FaecherPalette", [&](QWidget* w) {
+      gezeigt = true;
+      FaecherPalette* palette = plattform::FensterFinden<FaecherPalette>();
+      ASSERT_NE(palette, nullptr);
+      mitPalette(*palette, w);
+      if (*schliessen)
+        QTest::mouseClick(guitest::Steuer(w, schliessen), Qt::LeftButton);
+      else
+        w->close();
+    });
+    QTest::mouseClick(W("BevFach"), Qt::LeftButton, Qt::NoModifier, QPoint(80, 11));
+    guitest::Verarbeiten();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(guitest::Fensterwidget("FaecherPalette"), nullptr);
+  }
+
+  // A click on the palette's cell, 36 pixels to a column.
+  static void Klicken(QWidget* palette, int zeile, int spalte) {
+    QTest::mouseClick(guitest::Zeilenflaeche(guitest::Steuer(palette, "ListBoxFaecher")),
+                      Qt::LeftButton, Qt::NoModifier, QPoint(spalte * 36 + 18, zeile * 20 + 10));
+  }
+};
+
+TEST_F(FaecherPaletteTest, GroesseUndOrtFuerDasBeispiel) {
+  Assistentneu& a = OeffnenAuf(4);
+  PaletteBedienen(
+      [&](FaecherPalette& p, QWidget* w) {
+        // 18 subjects: two rows of ten.
+        const Liste& grid = p.ListBoxFaecher().Liste();
+        EXPECT_EQ(grid.Zeilenanzahl(), 2);
+        EXPECT_EQ(grid.Zelltext(0, 0), "D");
+        EXPECT_EQ(grid.Zelltext(1, 7), "SP");
+        EXPECT_EQ(grid.Hoehe(), 42);
+        EXPECT_EQ(p.UebernahmeButton().Oben(), 52);
+        EXPECT_EQ(p.AbbrechenButton().Oben(), 52);
+        EXPECT_EQ(p.Hoehe(), 82);
+        EXPECT_EQ(p.Breite(), 360);
+        EXPECT_EQ(w->windowTitle().toStdString(), "Fächerauswahl");
+        EXPECT_TRUE(w->isModal());
+        // Level with the wizard's top, right of the button "Fach". The platform places a
+        // window's frame at the point given.
+        EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(a.Links() + 39 + 160, a.Oben()));
+        // The career's subjects are the selection.
+        EXPECT_EQ(p.ListBoxFaecher().AuswahlMenge.Ausgeben(), ",D,E,F,KU,GE,SW,M,BI,CH,PH,RE,SP,");
+        guitest::Bildschirmfoto(w, "faecherpalette");
+      },
+      "UebernahmeButton");
+  EXPECT_FALSE(Pupil().istGeaendert);
+}
+
+TEST_F(FaecherPaletteTest, KlickWirktSofortUndOkBehaeltEs) {
+  Assistentneu& a = OeffnenAuf(4);
+  PaletteBedienen(
+      [&](FaecherPalette&, QWidget* w) {
+        // Latin in, at its catalogue place, with a taken course in every half-year; German out.
+        Klicken(w, 0, 3);
+        EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
+        Klicken(w, 0, 0);
+        EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
+        EXPECT_TRUE(Pupil().istGeaendert);
+        // An empty cell changes nothing.
+        Klicken(w, 1, 9);
+        EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
+        // The grid behind waits until the palette has closed.
+        EXPECT_EQ(Grid(a).Zeilenanzahl(), 12);
+      },
+      "UebernahmeButton");
+  EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
+  for (std::int32_t hj = 1; hj <= 6; ++hj)
+    EXPECT_TRUE(Pupil().Laufbahn.FindeFachdaten("L")->KursVorhanden(hj));
+  // Closed: the grid, the separators, the hours and the check follow the career.
+  EXPECT_EQ(Grid(a).Zeilenanzahl(), 12);
+  EXPECT_EQ(a.Steuer<plattform::Trennlinie>("LBSeparator", 0).Oben(), 262 + 4 * 20);
+  EXPECT_EQ(a.Steuer<plattform::Textfeld>("EditStundenAlle").Oben(), 262 + 242 + 2);
+  EXPECT_NE(a.PruefungQualifikation().Bereich().Text(), "");
+}
+
+TEST_F(FaecherPaletteTest, AbbrechenStelltLaufbahnUndAenderungsstandWiederHer) {
+  Assistentneu& a = OeffnenAuf(4);
+  const std::string vorher = Laufbahnsatz();
+  PaletteBedienen(
+      [&](FaecherPalette&, QWidget* w) {
+        Klicken(w, 0, 3);
+        Klicken(w, 0, 0);
+        EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
+      },
+      "AbbrechenButton");
+  // German is back with its courses, marks and Abitur mark; Latin is gone; nothing to save.
+  EXPECT_EQ(Laufbahnsatz(), vorher);
+  EXPECT_EQ(Pupil().Laufbahn.FindeFachdaten("D")->Fachmarkierung.Ausgeben(), ",3,");
+  EXPECT_FALSE(Pupil().istGeaendert);
+  EXPECT_EQ(Grid(a).Zeilenanzahl(), 12);
+  EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), "");
+
+  // An edit before opening stays an edit; closing through the window manager cancels too.
+  GridKlicken(0, 1);
+  ASSERT_TRUE(Pupil().istGeaendert);
+  const std::string bearbeitet = Laufbahnsatz();
+  PaletteBedienen([&](FaecherPalette&, QWidget* w) { Klicken(w, 0, 3); }, "");
+  EXPECT_EQ(Laufbahnsatz(), bearbeitet);
+  EXPECT_TRUE(Pupil().istGeaendert);
+}
+
+}  // namespace
+}  // namespace ziru::assistenttest

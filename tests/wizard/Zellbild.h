@@ -1,0 +1,80 @@
+// Zellbild: a list's cells read back from a grab of its rows: the colour that fills a cell and
+// where the text's ink lies in it.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <type_traits>
+#include <utility>
+
+#include "gui/GuiHilfen.h"
+#include "platform/Liste.h"
+
+namespace ziru::assistenttest {
+
+class Zellbild {
+ public:
+  // Grabs the rows' area of the list as it shows now.
+  Zellbild(QWidget* liste, const plattform::Liste& griff)
+      : zBild(guitest::Zeilenflaeche(liste)->grab().toImage()), zListe(griff) {}
+
+  // The colour of most of the cell's pixels: its fill, whatever text lies over it. The cell's
+  // right-hand pixel column, where the grid's dotted line runs, is left out.
+  std::uint32_t Farbe(int zeile, int spalte) const {
+    std::map<std::uint32_t, int> anzahl;
+    Jeder(zeile, spalte, [&](QRgb p) { ++anzahl[p & 0xFFFFFF]; });
+    std::uint32_t beste = 0;
+    int meiste = -1;
+    for (const auto& [farbe, n] : anzahl)
+      if (n > meiste) {
+        beste = farbe;
+        meiste = n;
+      }
+    return beste;
+  }
+
+  // The colour at the cell's centre.
+  std::uint32_t Mitte(int zeile, int spalte) const {
+    const int x = zListe.SpaltenLinks(spalte) + zListe.Spaltenbreite(spalte) / 2;
+    const int y = (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe() + zListe.Zeilenhoehe() / 2;
+    return zBild.pixel(x, y) & 0xFFFFFF;
+  }
+
+  // The first and last pixel column, from the cell's left edge, that holds dark ink (text);
+  // {-1, -1} for a cell without text.
+  std::pair<int, int> Tinte(int zeile, int spalte) const {
+    int links = -1;
+    int rechts = -1;
+    const int x0 = zListe.SpaltenLinks(spalte);
+    Jeder(zeile, spalte, [&](QRgb p, int x) {
+      if (qRed(p) > 110 || qGreen(p) > 110 || qBlue(p) > 110) return;
+      if (links < 0 || x - x0 < links) links = x - x0;
+      rechts = std::max(rechts, x - x0);
+    });
+    return {links, rechts};
+  }
+
+ private:
+  template <class Fn>
+  void Jeder(int zeile, int spalte, Fn fn) const {
+    const int x0 = zListe.SpaltenLinks(spalte);
+    const int breite = zListe.Spaltenbreite(spalte) - 1;
+    const int y0 = (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe();
+    for (int y = y0; y < y0 + zListe.Zeilenhoehe() && y < zBild.height(); ++y)
+      for (int x = x0; x < x0 + breite && x < zBild.width(); ++x) {
+        if constexpr (std::is_invocable_v<Fn, QRgb, int>)
+          fn(zBild.pixel(x, y), x);
+        else
+          fn(zBild.pixel(x, y));
+      }
+  }
+
+  QImage zBild;
+  const plattform::Liste& zListe;
+};
+
+}  // namespace ziru::assistenttest
