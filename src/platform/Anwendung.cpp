@@ -39,6 +39,10 @@ std::unique_ptr<QApplication>& Qt() {
   return anwendung;
 }
 
+// The user's own files of the program (the mail account's settings) are found under this name
+// alone, with no organisation folder above it.
+constexpr const char* kAnwendungsname = "ZIRUZurad";
+
 bool gBeenden = false;
 int gCode = 0;
 bool gHauptschleife = false;
@@ -49,6 +53,8 @@ bool gShift = false;
 
 Anwendung::Anwendung(int& argc, char** argv) {
   if (!QApplication::instance()) Qt() = std::make_unique<QtAnwendung>(argc, argv);
+  QCoreApplication::setApplicationName(QString::fromLatin1(kAnwendungsname));
+  QCoreApplication::setOrganizationName(QString());
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QFont schrift(intern::Q(kAnwendungsschrift));

@@ -7,7 +7,8 @@
 namespace ziru::plattform {
 
 // Exactly one exists while the program (or a GUI test) runs. It sets the application font and
-// a fixed style, so that windows look alike on every machine.
+// a fixed style, so that windows look alike on every machine, and the application name
+// "ZIRUZurad" with no organisation name, under which the user's settings are found.
 class Anwendung {
  public:
   Anwendung(int& argc, char** argv);

@@ -2,8 +2,10 @@
 #include "platform/Attrappen.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/Drucker.h"
+#include "platform/Mailversandwahl.h"
 
 namespace ziru::plattform {
 
@@ -75,6 +77,27 @@ T& Einsetzen(void (*setzen)(std::unique_ptr<S>), std::unique_ptr<T> attrappe) {
   return referenz;
 }
 
+// A window owns its mail client and may outlive the fakes; each of its clients passes the orders
+// on to the one shared recorder, which lives as long as the last of them.
+class Mailweiterleitung final : public Mailversand {
+ public:
+  explicit Mailweiterleitung(std::shared_ptr<MailversandFake> ziel) : zZiel(std::move(ziel)) {}
+  void Senden(Versandauftrag auftrag, Rueckmeldung fertig) override {
+    zZiel->Senden(std::move(auftrag), std::move(fertig));
+  }
+  void Abwarten() override { zZiel->Abwarten(); }
+
+ private:
+  std::shared_ptr<MailversandFake> zZiel;
+};
+
+MailversandFake& MailattrappeEinsetzen() {
+  auto attrappe = std::make_shared<MailversandFake>();
+  MailversandFake& referenz = *attrappe;
+  MailversanderzeugerSetzen([attrappe] { return std::make_unique<Mailweiterleitung>(attrappe); });
+  return referenz;
+}
+
 }  // namespace
 
 Testattrappen::Testattrappen(std::string pdfPfad)
@@ -87,7 +110,8 @@ Testattrappen::Testattrappen(std::string pdfPfad)
       Druck(Einsetzen<DruckAttrappe, Druckdialoge>(
           DruckdialogeSetzen, std::make_unique<DruckAttrappe>(std::move(pdfPfad)))),
       Url(Einsetzen<UrlAttrappe, Urloeffner>(UrloeffnerSetzen, std::make_unique<UrlAttrappe>())),
-      Uhr(Einsetzen<UhrAttrappe, plattform::Uhr>(UhrSetzen, std::make_unique<UhrAttrappe>())) {}
+      Uhr(Einsetzen<UhrAttrappe, plattform::Uhr>(UhrSetzen, std::make_unique<UhrAttrappe>())),
+      Mail(MailattrappeEinsetzen()) {}
 
 Testattrappen::~Testattrappen() {
   MeldungsdialogSetzen(nullptr);
@@ -96,6 +120,7 @@ Testattrappen::~Testattrappen() {
   DruckdialogeSetzen(nullptr);
   UrloeffnerSetzen(nullptr);
   UhrSetzen(nullptr);
+  MailversanderzeugerSetzen({});
 }
 
 }  // namespace ziru::plattform

@@ -1,5 +1,6 @@
 // Attrappen: the test fakes of every interaction a person answers, and of the clock. A test
-// tells a fake the next answer before the action and reads afterwards what was shown.
+// tells a fake the next answer before the action and reads afterwards what was shown. The mail
+// client's fake is MailversandFake.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/Dialoge.h"
+#include "platform/MailversandFake.h"
 #include "platform/Zeitgeber.h"
 
 namespace ziru::plattform {
@@ -112,6 +114,9 @@ class Testattrappen {
   DruckAttrappe& Druck;
   UrlAttrappe& Url;
   UhrAttrappe& Uhr;
+  // Every mail client made while the fakes are installed sends into this one recorder, so no
+  // test mails for real by accident; a client made before keeps sending for real.
+  MailversandFake& Mail;
 };
 
 }  // namespace ziru::plattform

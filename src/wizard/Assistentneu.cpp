@@ -117,8 +117,6 @@ Assistentneu::Assistentneu()
   if (schueler.Neu) Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Sichtbar(false);
 }
 
-Assistentneu::~Assistentneu() = default;
-
 Schueler& Assistentneu::Aktuell() {
   if (!AktuellerSchueler) throw NilObjectException("AktuellerSchueler");
   return *AktuellerSchueler;

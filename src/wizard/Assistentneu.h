@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Fenster.h"
+#include "platform/Mailversand.h"
 #include "regulations/Menge.h"
 #include "regulations/Pruefliste.h"
 #include "wizard/AuswahlListbox.h"
@@ -44,6 +46,7 @@ class Assistentneu : public plattform::Fenster {
   // centred, page "Fremdsprachen" filled, subjects offered, check programs built, title, page
   // "Abschluss" arranged for the mode.
   Assistentneu();
+  // Waits for a mail still under way (Assistentneu_Senden.cpp).
   ~Assistentneu() override;
 
   // The subjects the pupil can take in the upper school: those that some half-year from 1 on
@@ -130,8 +133,16 @@ class Assistentneu : public plattform::Fenster {
   void PushDrucken_Action();
 
   // --- Mail (Assistentneu_Senden.cpp) ---
+  // Mails the choice file `datei` to the counselling teachers and returns at once; the outcome
+  // comes later through the event loop. Missing settings or an address that is not one plain
+  // address send nothing and warn at once.
   void Senden(const std::string& datei);
+  // Opens the "mailto:" link in the pupil's mail program; nothing in school mode. Always false.
   bool txtEMail_MouseDown(int x, int y);
+  // The outcomes of a mail, told through the message box and the warning; they use nothing of
+  // the window.
+  static void SMTPSocket1_MailSent();
+  static void SMTPSocket1_Error();
 
   // The page's controls that the program's own classes drive.
   AuswahlListbox& ListBoxFaecher() { return zListBoxFaecher; }
@@ -160,6 +171,8 @@ class Assistentneu : public plattform::Fenster {
   // The height for a list of that many rows (rows x row height + 2), stopped where the page ends
   // less the room wanted below it; a list stopped there scrolls. For every page's lists.
   static int Listenhoehe(const plattform::Liste& liste, int zeilen, int platzDarunter = 0);
+  // The window's mail client, made at the first mail.
+  Mailversand& SMTPSocket1();
 
   AuswahlListbox zListBoxFaecher;
   Prueftextfeld zPruefungFaecher;
@@ -171,6 +184,9 @@ class Assistentneu : public plattform::Fenster {
   Pruefliste zKlausurPruefliste;
   Pruefliste zQualifikationPruefliste;
   Pruefliste zAbiturPruefliste;
+  // Lives as long as the window; its destruction waits for a mail under way, so quitting never
+  // cuts one off.
+  std::unique_ptr<Mailversand> zSMTPSocket1;
 };
 
 // The one wizard window, created and set up on first use; its caller shows it.

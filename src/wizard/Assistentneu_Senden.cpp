@@ -1,15 +1,77 @@
-// Assistentneu: mailing the choice file and the "mailto:" link.
+// Assistentneu: mailing the choice file to the counselling teachers and the "mailto:" link.
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/Ausnahmen.h"
+#include "platform/Dialoge.h"
+#include "platform/Mailversandwahl.h"
+#include "platform/SMTPEinstellungsdatei.h"
+#include "platform/versand/Laufbahnmail.h"
+#include "pupil/Schueler.h"
+#include "shell/Datenbasis.h"
+#include "shell/Mitteilungen.h"
+#include "shell/Startzustand.h"
 #include "wizard/Assistentneu.h"
 
 namespace ziru {
 
-// STUB, to be built with mailing: mails the choice file to the counselling teachers.
-void Assistentneu::Senden(const std::string&) {}
+namespace {
 
-// STUB, to be built with mailing: opens the "mailto:" link; true takes the press.
+Schuelernamen Namen(const Basisdaten& basis) {
+  return {basis.Name, basis.Vorname, basis.NameKorrigiert(), basis.VornameKorrigiert()};
+}
+
+}  // namespace
+
+Assistentneu::~Assistentneu() {
+  if (zSMTPSocket1) zSMTPSocket1->Abwarten();
+}
+
+Mailversand& Assistentneu::SMTPSocket1() {
+  if (!zSMTPSocket1) zSMTPSocket1 = MailversandErzeugen();
+  return *zSMTPSocket1;
+}
+
+// The settings are read anew for every mail, so an account set up while the program runs counts
+// at once. What would reach the server unchecked is checked first: without an account or with
+// an address that is not one plain address nothing is sent, and the pupil is told so at once
+// rather than never.
+void Assistentneu::Senden(const std::string& datei) {
+  Laufbahnversand versand =
+      LaufbahnVersandVorbereiten(SMTPZugangLesen(SMTPEinstellungsdatei()), Namen(Aktuell().Basis),
+                                 Datenbasis::MailAdresse, datei);
+  if (!versand.Auftrag) {
+    Mitteilungen::WarnungZeigen(std::string(versand.Warnung));
+    return;
+  }
+  SMTPSocket1().Senden(std::move(*versand.Auftrag), [](Versandergebnis ergebnis) {
+    plattform::Geschuetzt([ergebnis] {
+      if (ergebnis == Versandergebnis::Versandt)
+        SMTPSocket1_MailSent();
+      else
+        SMTPSocket1_Error();
+    });
+  });
+}
+
+void Assistentneu::SMTPSocket1_MailSent() {
+  plattform::MeldungZeigen(std::string(kTextMailVersandt));
+}
+
+// Every failure is told: a connection the server closed early may have lost the mail as well.
+void Assistentneu::SMTPSocket1_Error() {
+  Mitteilungen::WarnungZeigen(std::string(kTextVersandFehler));
+}
+
+// The link is percent-encoded, so neither the address nor the names can add a recipient, a
+// header or a body to it.
 bool Assistentneu::txtEMail_MouseDown(int, int) {
+  if (Startzustand::Schulmodus) return false;
+  const std::optional<std::string> link =
+      LaufbahnMailtoLink(Namen(Aktuell().Basis), Datenbasis::MailAdresse);
+  if (!link || !plattform::UrlOeffnen(*link))
+    Mitteilungen::WarnungZeigen(std::string(kTextMailprogrammFehlt));
   return false;
 }
 
