@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/Anwendung.h"
+#include "platform/Drucker.h"
 #include "platform/Kantenknopf.h"
 #include "platform/Liste.h"
 #include "platform/Registerleiste.h"
@@ -22,6 +23,7 @@
 #include "shell/Mitteilungen.h"
 #include "shell/Startzustand.h"
 #include "wizard/AssistentneuEntwurf.h"
+#include "wizard/Druckhilfen.h"
 
 namespace ziru {
 
@@ -117,7 +119,11 @@ Assistentneu::Assistentneu()
   if (schueler.Neu) Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Sichtbar(false);
 }
 
-Assistentneu::~Assistentneu() = default;
+// The printer set-up of the last print goes with the window, while the application that its
+// printer belongs to still runs.
+Assistentneu::~Assistentneu() {
+  Druckhilfen::Druckereinstellung.reset();
+}
 
 Schueler& Assistentneu::Aktuell() {
   if (!AktuellerSchueler) throw NilObjectException("AktuellerSchueler");
