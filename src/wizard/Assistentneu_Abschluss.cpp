@@ -145,7 +145,7 @@ void Assistentneu::PushSpeichern_Action() {
 }
 
 bool Assistentneu::SprachenBestaetigt() {
-  // A pupil entered in this program has no box to tick: the teachers still have to confirm.
+  // The box is hidden for a pupil entered in this program, so whatever it holds was never chosen.
   return !Aktuell().Neu && Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Wert();
 }
 
