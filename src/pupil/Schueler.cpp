@@ -41,12 +41,11 @@ Schueler::Schueler() : zAktuelleAPO(VersionZu(Basis.APOVersion)) {
 //   ID          Int32
 //   base data   APOVersion Int16, Name and Vorname scrambled Kurztexte, language list
 //   career      Satzliste of subject records; the class-list form ends before it
-void Schueler::LiteDatenSpeichern(Datenstrom& strom) {
+void Schueler::LiteDatenSpeichern(Datenstrom& strom) const {
   strom.SchreibeBoolean(Neu);
   strom.SchreibeInt32(ID);
   Basis.Speichern(strom);
   Laufbahn.Speichern(strom);
-  istGeaendert = false;
 }
 
 Schueler::Schueler(Datenstrom& strom, bool nurBasisdaten)

@@ -35,8 +35,12 @@ class Schueler {
   Schueler(const Schueler&) = delete;
   Schueler& operator=(const Schueler&) = delete;
 
-  // Writes the full form of the pupil record and marks the pupil saved.
-  void LiteDatenSpeichern(Datenstrom& strom);
+  // Writes the full form of the pupil record. It leaves the unsaved-changes flag alone: a record
+  // in a stream is not yet a saved file, so only the caller whose file write succeeded calls
+  // Gesichert.
+  void LiteDatenSpeichern(Datenstrom& strom) const;
+  // The pupil's record has reached a file: no unsaved changes until the next Geaendert.
+  void Gesichert() { istGeaendert = false; }
 
   // Every editor calls this after each change: the check results no longer fit the data, and the
   // Abitur subjects follow the subject marks as they stand now.
@@ -79,7 +83,7 @@ class Schueler {
   Abiturdaten Abitur;
   // Not stored: recounted.
   Stundenstatistik Stunden;
-  // Changes that no write of the pupil record has saved yet.
+  // Changes that no file holding the pupil record has saved yet.
   bool istGeaendert = false;
 };
 

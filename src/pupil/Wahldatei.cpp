@@ -1,9 +1,13 @@
-// Wahldatei: building the choice file's name from the pupil's names, safe for every file system.
+// Wahldatei: building the choice file's name from the pupil's names, safe for every file system;
+// writing the file.
 #include "pupil/Wahldatei.h"
 
 #include <algorithm>
 
 #include "pupil/Basisdaten.h"
+#include "pupil/Schueler.h"
+#include "regulations/Dateien.h"
+#include "regulations/Datenstrom.h"
 #include "regulations/Texthilfen.h"
 
 namespace ziru {
@@ -50,6 +54,32 @@ std::string WahldateiName(std::string_view name, std::string_view vorname) {
 
 std::string WahldateiName(const Basisdaten& basis) {
   return WahldateiName(basis.NameKorrigiert(), basis.VornameKorrigiert());
+}
+
+// Choice file:
+//   1 version            Int16, 7
+//   2 flag               Boolean, false (the header of the working file's single-pupil form)
+//   3 languages flag     Boolean, the lower-secondary languages confirmed
+//   4 pupil              pupil record in full
+void WahldateiSchreiben(Datenstrom& strom, bool sprachenBestaetigt, const Schueler& schueler) {
+  strom.SchreibeInt16(kWahldateiVersion);
+  strom.SchreibeBoolean(false);
+  strom.SchreibeBoolean(sprachenBestaetigt);
+  schueler.LiteDatenSpeichern(strom);
+}
+
+bool WahldateiSpeichern(const std::filesystem::path& datei, bool sprachenBestaetigt,
+                        Schueler& schueler) {
+  Datenstrom strom;
+  WahldateiSchreiben(strom, sprachenBestaetigt, schueler);
+  return SchuelerdateiSchreiben(datei, strom.Daten(), schueler);
+}
+
+bool SchuelerdateiSchreiben(const std::filesystem::path& datei, std::string_view bytes,
+                            Schueler& schueler) {
+  if (!Dateien::SchreibenDateiAtomar(datei, bytes)) return false;
+  schueler.Gesichert();
+  return true;
 }
 
 }  // namespace ziru

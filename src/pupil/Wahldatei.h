@@ -1,14 +1,18 @@
 // Wahldatei: the one name of a pupil's choice file, used by every text, dialog and mail that names
-// it.
+// it, and the file's content.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace ziru {
 
 class Basisdaten;
+class Datenstrom;
+class Schueler;
 
 inline constexpr std::string_view kWahldateiAnfang = "ZIRUZurad ";
 inline constexpr std::string_view kWahldateiEndung = ".tvw";
@@ -23,5 +27,27 @@ inline constexpr std::size_t kDateinameMaxBytes = 255;
 std::string WahldateiName(std::string_view name, std::string_view vorname);
 // The same for the pupil, from NameKorrigiert and VornameKorrigiert.
 std::string WahldateiName(const Basisdaten& basis);
+
+}  // namespace ziru
+
+namespace ziru {
+
+// The version of the choice file; the same as of the working file the program writes.
+inline constexpr std::int16_t kWahldateiVersion = 7;
+
+// Writes the choice file's fields; the program never reads the file back.
+void WahldateiSchreiben(Datenstrom& strom, bool sprachenBestaetigt, const Schueler& schueler);
+
+// Writes the choice file `datei` whole or not at all, then marks the pupil saved. False when the
+// file could not be written: an old file of that name stays whole, the pupil keeps its unsaved
+// changes.
+bool WahldateiSpeichern(const std::filesystem::path& datei, bool sprachenBestaetigt,
+                        Schueler& schueler);
+
+// The write that both of the pupil's files share: the bytes, holding the pupil's record, go to
+// `datei` through a temporary file renamed over it, and only a file that stands whole clears the
+// pupil's unsaved-changes flag.
+bool SchuelerdateiSchreiben(const std::filesystem::path& datei, std::string_view bytes,
+                            Schueler& schueler);
 
 }  // namespace ziru

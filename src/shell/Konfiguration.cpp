@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pupil/Schueler.h"
+#include "pupil/Wahldatei.h"
 #include "regulations/Anwendungsdaten.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/NilObjectException.h"
@@ -65,13 +66,22 @@ void KlassenlisteSchreiben(Datenstrom& strom, std::int32_t version, bool schulmo
 }
 
 void EinzelschuelerSchreiben(Datenstrom& strom, std::int32_t version, std::string_view mailAdresse,
-                             const APODatei& block, bool sprachenVorgabe, Schueler& schueler) {
+                             const APODatei& block, bool sprachenVorgabe,
+                             const Schueler& schueler) {
   strom.SchreibeInt16(static_cast<std::int16_t>(version));
   strom.SchreibeBoolean(false);
   MailSchreiben(strom, mailAdresse);
   block.SpeichernLite(strom);
   strom.SchreibeBoolean(sprachenVorgabe);
   schueler.LiteDatenSpeichern(strom);
+}
+
+bool EinzelschuelerSpeichern(const std::filesystem::path& datei, std::string_view mailAdresse,
+                             const APODatei& block, bool sprachenVorgabe, Schueler& schueler) {
+  Datenstrom strom;
+  EinzelschuelerSchreiben(strom, Konfiguration::kSchreibversion, mailAdresse, block,
+                          sprachenVorgabe, schueler);
+  return SchuelerdateiSchreiben(datei, strom.Daten(), schueler);
 }
 
 void RegelspracheEinrichten() {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,7 +94,8 @@ GeleseneKonfiguration KonfigurationLesen(std::string daten);
 bool KonfigurationBrauchbar(const Konfiguration& k);
 
 // Writes the file in the form of k.Listenmodus. The block and the form's pupils must be there;
-// a missing one throws NilObjectException. Writing a pupil in full marks it saved.
+// a missing one throws NilObjectException. The pupils' unsaved-changes flags stay as they are:
+// bytes in a stream are no saved file.
 void KonfigurationSchreiben(Datenstrom& strom, const Konfiguration& k);
 
 // The two forms for callers whose objects live elsewhere, such as the application-wide state.
@@ -103,6 +105,12 @@ void KlassenlisteSchreiben(Datenstrom& strom, std::int32_t version, bool schulmo
                            std::int32_t apoVersionVorgabe, const APODatei& block,
                            const Schuelerliste& liste);
 void EinzelschuelerSchreiben(Datenstrom& strom, std::int32_t version, std::string_view mailAdresse,
+                             const APODatei& block, bool sprachenVorgabe, const Schueler& schueler);
+
+// Rewrites the working file `datei` in the single-pupil form of version 7, whole or not at all
+// (Dateien::SchreibenDateiAtomar), and only then marks the pupil saved. False when the file could
+// not be written: the old file stays whole and the pupil keeps its unsaved changes.
+bool EinzelschuelerSpeichern(const std::filesystem::path& datei, std::string_view mailAdresse,
                              const APODatei& block, bool sprachenVorgabe, Schueler& schueler);
 
 }  // namespace ziru

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/Anwendung.h"
+#include "platform/Drucker.h"
 #include "platform/Kantenknopf.h"
 #include "platform/Liste.h"
 #include "platform/Registerleiste.h"
@@ -22,6 +23,7 @@
 #include "shell/Mitteilungen.h"
 #include "shell/Startzustand.h"
 #include "wizard/AssistentneuEntwurf.h"
+#include "wizard/Druckhilfen.h"
 
 namespace ziru {
 
@@ -115,6 +117,13 @@ Assistentneu::Assistentneu()
   AbschlussEinrichten();
   // A pupil entered in this program confirmed the languages when entering them.
   if (schueler.Neu) Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Sichtbar(false);
+}
+
+// A mail under way is waited for, and the printer set-up of the last print goes with the window
+// while the application that its printer belongs to still runs.
+Assistentneu::~Assistentneu() {
+  if (zSMTPSocket1) zSMTPSocket1->Abwarten();
+  Druckhilfen::Druckereinstellung.reset();
 }
 
 Schueler& Assistentneu::Aktuell() {

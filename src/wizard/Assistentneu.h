@@ -23,6 +23,7 @@ class Liste;
 class Registerleiste;
 }  // namespace plattform
 
+class KursStatistik;
 class Schueler;
 
 // Six pages on the tab panel `Phasen`: "Fremdsprachen", "Fächerwahl", "Klausuren",
@@ -163,6 +164,12 @@ class Assistentneu : public plattform::Fenster {
   void HandlerVerbinden();
   // The closing page in school mode or with the texts that name the pupil's choice file.
   void AbschlussEinrichten();
+  // The languages-confirmed flag of both files: the box "Die Daten sind korrekt!" as it stands,
+  // false for a pupil entered in this program.
+  bool SprachenBestaetigt();
+  // The printed page without its footer, laid out on g at full size; the hours are counted by the
+  // caller.
+  void Druckseite(plattform::Grafik& g, const KursStatistik& statistik);
   // The live check: the program's messages listed in the area, then the separators redrawn.
   void SeiteUeberpruefen(const Pruefliste& programm, Prueftextfeld& bereich);
   // One empty row per subject of the career, the height fitted to them (pages 3 and 4), with

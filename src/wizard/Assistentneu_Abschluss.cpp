@@ -1,10 +1,20 @@
 // Assistentneu: the page "Abschluss": arranged for the mode, and saving the working file and the
 // choice file.
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
+#include "platform/Dialoge.h"
 #include "platform/Steuerelement.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
+#include "regulations/Anwendungsdaten.h"
+#include "shell/Dateitypen.h"
+#include "shell/Datenbasis.h"
+#include "shell/Konfiguration.h"
+#include "shell/Mitteilungen.h"
 #include "shell/Startzustand.h"
 #include "wizard/Assistentneu.h"
 
@@ -15,6 +25,24 @@ namespace {
 constexpr std::string_view kSchulAbschluss =
     "\rACHTUNG! Bevor du deine Wahldaten endgültig abgibst, solltest du noch einmal durch alle "
     "Stufen der Dateneingabe blättern, damit du sicher sein kannst, dass alles in Ordnung ist.";
+
+// The question before the choice file is sent.
+constexpr std::string_view kVersendenFrage =
+    "Sind die Daten vollständig eingegeben und können sie verschickt werden?";
+// The message boxes of saving. The first two stand for the working file and for the choice file
+// written beside the program; the save dialog's road has its own two.
+constexpr std::string_view kArbeitsdateiFehlt = "Datei kann nicht angelegt werden";
+constexpr std::string_view kDateiFehler = "Fehler beim Erzeugen der Datei!";
+constexpr std::string_view kDateiNichtGespeichert = "Die Datei wurde nicht gespeichert.";
+constexpr std::string_view kWahldateiNichtGespeichert = "Die Wahldatei wurde nicht gespeichert.";
+constexpr std::string_view kWahldateiFehler = "Fehler beim Erzeugen der Wahldatei!";
+
+// A name that stays in the current folder: the name builder never gives anything else, and no
+// other name may be written beside the program.
+bool NurDateiname(const std::string& name) {
+  const std::filesystem::path pfad(name);
+  return !name.empty() && pfad == pfad.filename() && pfad != "." && pfad != "..";
+}
 
 // The choice file's name as the closing texts quote it.
 std::string Zitiert(const std::string& datei) {
@@ -63,16 +91,62 @@ void Assistentneu::AbschlussEinrichten() {
       datei + " auf der Festplatte sichern.");
 }
 
-// STUB, to be built with saving: writes the working file.
-void Assistentneu::ZIRUZuradDateiErzeugen() {}
+void Assistentneu::ZIRUZuradDateiErzeugen() {
+  // At school the configuration file holds the class list and stays as it is.
+  if (Startzustand::Schulmodus) return;
+  const std::filesystem::path datei(Datenbasis::kKonfigurationsdatei);
+  std::error_code fehler;
+  // The working file is only ever rewritten, never created anew.
+  if (!std::filesystem::exists(datei, fehler)) {
+    plattform::MeldungZeigen(std::string(kArbeitsdateiFehlt));
+    return;
+  }
+  // The mail address is scrambled and the box read now, as they stand at this save.
+  if (!EinzelschuelerSpeichern(datei, Datenbasis::MailAdresse, GeladeneAPODaten(),
+                               SprachenBestaetigt(), Aktuell()))
+    plattform::MeldungZeigen(std::string(kDateiFehler));
+}
 
-// STUB, to be built with saving: saves the working file for later.
-void Assistentneu::PushZwischenSpeichern_Action() {}
+void Assistentneu::PushZwischenSpeichern_Action() {
+  ZIRUZuradDateiErzeugen();
+}
 
-// STUB, to be built with saving and mailing: saves the choice file and mails it.
-void Assistentneu::PushVersenden_Action() {}
+void Assistentneu::PushVersenden_Action() {
+  if (!Mitteilungen::FrageStellen("", std::string(kVersendenFrage))) return;
+  // The choice file is written and mailed whatever became of the working file.
+  ZIRUZuradDateiErzeugen();
+  Schueler& schueler = Aktuell();
+  const std::string name = WahldateiName(schueler.Basis);
+  if (!NurDateiname(name)) {
+    plattform::MeldungZeigen(std::string(kDateiNichtGespeichert));
+    return;
+  }
+  // A choice file of the same name is replaced only once the new one stands whole, so it is not
+  // deleted first: a failed write keeps it.
+  if (!WahldateiSpeichern(name, SprachenBestaetigt(), schueler)) {
+    plattform::MeldungZeigen(std::string(kDateiFehler));
+    return;
+  }
+  Senden(name);
+}
 
-// STUB, to be built with saving: saves the choice file.
-void Assistentneu::PushSpeichern_Action() {}
+void Assistentneu::PushSpeichern_Action() {
+  // First, so that the working file stands even when the dialog is then cancelled.
+  ZIRUZuradDateiErzeugen();
+  Schueler& schueler = Aktuell();
+  const std::optional<std::string> ziel = plattform::SpeicherdialogZeigen(
+      WahldateiName(schueler.Basis), Dateitypen::FuerDialog(Dateitypen::Wahldatei()));
+  if (!ziel) {
+    plattform::MeldungZeigen(std::string(kWahldateiNichtGespeichert));
+    return;
+  }
+  if (!WahldateiSpeichern(std::filesystem::path(*ziel), SprachenBestaetigt(), schueler))
+    plattform::MeldungZeigen(std::string(kWahldateiFehler));
+}
+
+bool Assistentneu::SprachenBestaetigt() {
+  // The box is hidden for a pupil entered in this program, so whatever it holds was never chosen.
+  return !Aktuell().Neu && Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Wert();
+}
 
 }  // namespace ziru

@@ -24,10 +24,6 @@ Schuelernamen Namen(const Basisdaten& basis) {
 
 }  // namespace
 
-Assistentneu::~Assistentneu() {
-  if (zSMTPSocket1) zSMTPSocket1->Abwarten();
-}
-
 Mailversand& Assistentneu::SMTPSocket1() {
   if (!zSMTPSocket1) zSMTPSocket1 = MailversandErzeugen();
   return *zSMTPSocket1;

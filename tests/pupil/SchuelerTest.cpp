@@ -24,7 +24,7 @@ using testhilfe::KursAngabe;
 
 using SchuelerTest = testhilfe::MitRegelwerk;
 
-std::string Geschrieben(Schueler& s) {
+std::string Geschrieben(const Schueler& s) {
   Datenstrom strom;
   s.LiteDatenSpeichern(strom);
   return strom.Daten();
@@ -109,7 +109,8 @@ TEST_F(SchuelerTest, VollerSchuelerWirdByteGleichWiederGeschrieben) {
   const auto original = VollerSchueler();
   ASSERT_TRUE(original->istGeaendert);
   const std::string bytes = Geschrieben(*original);
-  EXPECT_FALSE(original->istGeaendert);
+  // A record in a stream is no saved file yet: only a successful file write clears the flag.
+  EXPECT_TRUE(original->istGeaendert);
 
   Datenstrom strom(bytes);
   Schueler gelesen(strom, false);
@@ -314,6 +315,8 @@ TEST_F(SchuelerTest, GeaendertLeertDiePruefergebnisse) {
   EXPECT_TRUE(s.Basis.GeprueftMenge.Leer());
   EXPECT_TRUE(s.istGeaendert);
   Geschrieben(s);
+  EXPECT_TRUE(s.istGeaendert);
+  s.Gesichert();
   EXPECT_FALSE(s.istGeaendert);
   EXPECT_TRUE(s.Basis.Fehlermenge.Leer());
 }

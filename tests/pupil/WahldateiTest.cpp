@@ -1,15 +1,25 @@
-// WahldateiTest: the choice file's name from the pupil's names, cleaned and kept within 255 bytes.
+// WahldateiTest: the choice file's name from the pupil's names, cleaned and kept within 255 bytes;
+// the file's fields, and the pupil counting as saved only once the file stands.
 #include "pupil/Wahldatei.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "pupil/Basisdaten.h"
+#include "pupil/Schueler.h"
+#include "pupil/SchuelerTesthilfe.h"
+#include "pupil/SprachKurs.h"
+#include "pupil/WahldateiLesen.h"
+#include "regulations/Dateien.h"
 #include "regulations/Texthilfen.h"
 
 namespace ziru {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(WahldateiTest, NamenOhneUmlauteMitKommaOhneLeerzeichen) {
   Basisdaten basis;
@@ -78,6 +88,65 @@ TEST(WahldateiTest, LangeNamenWerdenAnZeichengrenzenGekuerzt) {
     EXPECT_EQ(datei.size() - komma - 1 - kWahldateiEndung.size(), f.VornameBytes) << f.Was;
     EXPECT_TRUE(datei.ends_with(".tvw")) << f.Was;
   }
+}
+
+class WahldateiSchreibenTest : public testhilfe::MitRegelwerk {
+ protected:
+  void SetUp() override {
+    MitRegelwerk::SetUp();
+    zOrdner = fs::temp_directory_path() /
+              ("ziru-wahldatei-" + std::to_string(std::random_device{}()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(zOrdner);
+  }
+  void TearDown() override {
+    fs::remove_all(zOrdner);
+    MitRegelwerk::TearDown();
+  }
+
+  // A pupil with a language and a subject, changed since it was last saved.
+  static std::unique_ptr<Schueler> Geaenderter() {
+    auto s = std::make_unique<Schueler>();
+    s->Neu = false;
+    s->Basis.Name = "Größe";
+    s->Basis.Vorname = "Jörg";
+    s->Basis.Sprachen.Anfuegen(std::make_unique<SprachKurs>("E"));
+    s->Laufbahn.FachdatenAnfuegen(testhilfe::Fach("M", ",1,", {{}, {.vorhanden = false}}));
+    s->Geaendert();
+    return s;
+  }
+
+  fs::path zOrdner;
+};
+
+TEST_F(WahldateiSchreibenTest, FelderLesenSichZurueck) {
+  auto s = Geaenderter();
+  const fs::path datei = zOrdner / WahldateiName(s->Basis);
+  for (const bool sprachen : {true, false}) {
+    ASSERT_TRUE(WahldateiSpeichern(datei, sprachen, *s));
+    EXPECT_FALSE(s->istGeaendert);
+
+    testhilfe::WahldateiPruefen(datei, sprachen, *s);
+    s->Geaendert();
+  }
+}
+
+// Writing the record into memory saves nothing: a write that fails leaves the pupil with its
+// unsaved changes and an old file of that name whole.
+TEST_F(WahldateiSchreibenTest, MisslungenesSchreibenLaesstDenSchuelerUngesichert) {
+  auto s = Geaenderter();
+  const fs::path keinOrdner = zOrdner / "datei";
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(keinOrdner, "alt"));
+  EXPECT_FALSE(WahldateiSpeichern(keinOrdner / "ZIRUZurad Groesse,Joerg.tvw", true, *s));
+  EXPECT_TRUE(s->istGeaendert);
+
+  // A folder in the file's place cannot be replaced.
+  const fs::path ordner = zOrdner / "ZIRUZurad Groesse,Joerg.tvw";
+  fs::create_directories(ordner / "drin");
+  EXPECT_FALSE(WahldateiSpeichern(ordner, true, *s));
+  EXPECT_TRUE(s->istGeaendert);
+  EXPECT_TRUE(fs::is_directory(ordner / "drin"));
+  EXPECT_EQ(Dateien::LesenDatei(keinOrdner), "alt");
 }
 
 }  // namespace

@@ -63,6 +63,38 @@ TEST_F(DateienTest, SchreibenErsetztDieDateiUndHinterlaesstNichts) {
   EXPECT_EQ(AndereEintraege(ziel), 0);
 }
 
+// The temporary file has a name of its own: a file that a fixed name such as "<name>.tmp" would
+// hit (left by a crash, or a link planted there) is neither overwritten nor followed, and a target
+// whose name already takes the file system's 255 bytes is replaced as well as a short one.
+TEST_F(DateienTest, TemporaereDateiMitEigenemKurzenNamen) {
+  const fs::path ziel = Pfad("ZIRUZurad.tvl");
+  const fs::path fremd = Pfad("ZIRUZurad.tvl.tmp");
+  Ablegen(fremd, "fremd");
+  fs::create_symlink(Pfad("umgeleitet"), Pfad(".ZIRUZurad.tvl.tmp"));
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ziel, "eins"));
+  EXPECT_EQ(Dateien::LesenDatei(ziel), "eins");
+  EXPECT_EQ(Dateien::LesenDatei(fremd), "fremd");
+  EXPECT_FALSE(fs::exists(Pfad("umgeleitet")));
+
+  const fs::path lang = Pfad(std::string(251, 'x') + ".tvw");
+  ASSERT_EQ(lang.filename().string().size(), 255u);
+  for (const char* inhalt : {"erster", "zweiter"}) {
+    ASSERT_TRUE(Dateien::SchreibenDateiAtomar(lang, inhalt)) << inhalt;
+    EXPECT_EQ(Dateien::LesenDatei(lang), inhalt);
+  }
+  // Target, stray file, link, long file: no temporary file stays behind.
+  EXPECT_EQ(AndereEintraege(ziel), 3);
+}
+
+TEST_F(DateienTest, ErsetzteDateiBehaeltIhreRechte) {
+  const fs::path ziel = Pfad("privat.tvw");
+  Ablegen(ziel, "alt");
+  fs::permissions(ziel, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ziel, "neu"));
+  EXPECT_EQ(fs::status(ziel).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(DateienTest, FehlgeschlagenesSchreibenLaesstAllesWieEsWar) {
   // The target is a folder: the temporary file is written but cannot replace it.
   const fs::path ordner = Pfad("ordner.tvl");

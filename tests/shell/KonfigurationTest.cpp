@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "pupil/Schueler.h"
 #include "regulations/APODatei.h"
 #include "regulations/Anwendungsdaten.h"
+#include "regulations/Dateien.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/NilObjectException.h"
 #include "regulations/RegelwerkFixture.h"
@@ -130,8 +133,8 @@ TEST(KonfigurationTest, SchreibenOhneBlockOderSchuelerWirft) {
 }
 
 // The wizard writes its working file from the application-wide values: version 7, the
-// single-pupil form, and the pupil counts as saved afterwards.
-TEST(KonfigurationTest, EinzelschuelerSchreibenMarktDenSchuelerGespeichert) {
+// single-pupil form. Bytes in a stream are no saved file: the pupil keeps its unsaved changes.
+TEST(KonfigurationTest, EinzelschuelerSchreibenInDenStromSichertNochNichts) {
   GeleseneKonfiguration gelesen = KonfigurationLesen(konfigtest::Bytes(konfigtest::EinSchueler()));
   ASSERT_EQ(gelesen.Status, Lesestatus::Gelesen);
   Konfiguration& k = gelesen.Inhalt;
@@ -140,11 +143,38 @@ TEST(KonfigurationTest, EinzelschuelerSchreibenMarktDenSchuelerGespeichert) {
   Datenstrom strom;
   EinzelschuelerSchreiben(strom, Konfiguration::kSchreibversion, k.MailAdresse, *k.APODaten, true,
                           *k.AktuellerSchueler);
-  EXPECT_FALSE(k.AktuellerSchueler->istGeaendert);
+  EXPECT_TRUE(k.AktuellerSchueler->istGeaendert);
 
   konfigtest::EinzelschuelerSatz erwartet = konfigtest::EinSchueler();
   erwartet.SprachenVorgabe = true;
   EXPECT_EQ(strom.Daten(), konfigtest::Bytes(erwartet));
+}
+
+// The working file on disk: read back it is the same file; the pupil counts as saved only once
+// the file stands, and a write that fails leaves the old file and the unsaved changes.
+TEST(KonfigurationTest, EinzelschuelerSpeichernSichertErstNachDemSchreiben) {
+  namespace fs = std::filesystem;
+  const fs::path ordner =
+      fs::temp_directory_path() / ("ziru-arbeitsdatei-" + std::to_string(std::random_device{}()));
+  fs::create_directories(ordner);
+  const fs::path datei = ordner / "ZIRUZurad.tvl";
+  const std::string bytes = konfigtest::Bytes(konfigtest::EinSchueler());
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(datei, "alt"));
+
+  GeleseneKonfiguration gelesen = KonfigurationLesen(bytes);
+  ASSERT_EQ(gelesen.Status, Lesestatus::Gelesen);
+  Konfiguration& k = gelesen.Inhalt;
+  k.AktuellerSchueler->istGeaendert = true;
+  EXPECT_FALSE(EinzelschuelerSpeichern(ordner / "ZIRUZurad.tvl" / "tiefer", k.MailAdresse,
+                                       *k.APODaten, false, *k.AktuellerSchueler));
+  EXPECT_TRUE(k.AktuellerSchueler->istGeaendert);
+  EXPECT_EQ(Dateien::LesenDatei(datei), "alt");
+
+  ASSERT_TRUE(
+      EinzelschuelerSpeichern(datei, k.MailAdresse, *k.APODaten, false, *k.AktuellerSchueler));
+  EXPECT_FALSE(k.AktuellerSchueler->istGeaendert);
+  EXPECT_EQ(Dateien::LesenDatei(datei), bytes);
+  fs::remove_all(ordner);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "Assistentumgebung.h"
+#include "platform/Attrappen.h"
 #include "platform/Steuerelement.h"
 #include "shell/Startzustand.h"
 
@@ -172,12 +173,16 @@ TEST_F(AssistentneuTest, SchliessenMitAenderungenNeinHaeltDasFensterOffen) {
 }
 
 TEST_F(AssistentneuTest, DruckenAusJederSeiteGiltAlsErledigt) {
+  // Every print stops at the page set-up, which the fake cancels.
+  plattform::Testattrappen attrappen;
+  attrappen.Druck.SeiteOk = false;
   Assistentneu& a = Oeffnen();
   for (int seite = 0; seite < 6; ++seite) {
     Seite(a, seite);
     EXPECT_TRUE(a._AblageDrucken_Action()) << seite;
   }
   EXPECT_TRUE(a.MenuehandlerVon("AblageDrucken")());
+  EXPECT_EQ(attrappen.Druck.SeitenDialoge, 7);
 }
 
 }  // namespace

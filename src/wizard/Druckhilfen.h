@@ -1,0 +1,39 @@
+// Druckhilfen: the printer set-up of the print, typographic points turned into printer pixels, and
+// the page's footer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Farbe.h"
+
+namespace ziru {
+
+namespace plattform {
+class Drucker;
+class Grafik;
+}  // namespace plattform
+
+namespace Druckhilfen {
+
+// The footer's grey.
+inline constexpr plattform::Farbe kFusszeilenfarbe = plattform::Farbe::Hex(0xAAAAAA);
+
+// The printer set-up of the current or last print: empty until the first print, replaced at the
+// start of every print, a cancelled one included.
+extern std::unique_ptr<plattform::Drucker> Druckereinstellung;
+
+// n points (1/72 inch) in printer pixels at the set-up's resolution, at least 1. The page is drawn
+// at the platform's fixed resolution, which also stands before the first print.
+double DruckpunkteHorizontal(double punkte);
+double DruckpunkteVertikal(double punkte);
+
+// "ZIRUZurad " + version + ", " + the current year.
+std::string Fusszeilentext();
+
+// The footer in grey at the foot of the page, at x 0 with its baseline one text height above the
+// page's bottom edge.
+void ZeichneFusszeile(plattform::Grafik& g);
+
+}  // namespace Druckhilfen
+}  // namespace ziru

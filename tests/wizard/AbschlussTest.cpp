@@ -1,0 +1,364 @@
+// AbschlussTest: the three save buttons of the page "Abschluss" in both modes: the working file,
+// the choice file beside the program and through the save dialog, their failure messages, and the
+// unsaved-changes flag that only a file standing whole clears.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Arbeitsordner.h"
+#include "platform/Steuerelement.h"
+#include "pupil/Schueler.h"
+#include "pupil/Wahldatei.h"
+#include "pupil/WahldateiLesen.h"
+#include "regulations/APODatei.h"
+#include "regulations/Anwendungsdaten.h"
+#include "regulations/Datenstrom.h"
+#include "shell/Datenbasis.h"
+#include "shell/Konfiguration.h"
+#include "shell/Startzustand.h"
+
+namespace ziru::assistenttest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kVersendenFrage =
+    "Sind die Daten vollständig eingegeben und können sie verschickt werden?";
+constexpr const char* kWahldatei = "ZIRUZurad Sommer,Lena.tvw";
+
+using testhilfe::Satz;
+
+std::string Block(const APODatei& block) {
+  Datenstrom strom;
+  block.SpeichernLite(strom);
+  return strom.Daten();
+}
+
+// Files of this process may grow to no more than a few bytes while it lives, so that every write
+// fails halfway, whoever runs the test: a file-size limit binds root as well.
+class Dateigrenze {
+ public:
+  Dateigrenze() {
+    getrlimit(RLIMIT_FSIZE, &zAlt);
+    rlimit eng = zAlt;
+    eng.rlim_cur = 64;
+    zSignal = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &eng);
+  }
+  ~Dateigrenze() {
+    setrlimit(RLIMIT_FSIZE, &zAlt);
+    signal(SIGXFSZ, zSignal);
+  }
+
+ private:
+  rlimit zAlt{};
+  sighandler_t zSignal;
+};
+
+class AbschlussTest : public ImArbeitsordner {
+ protected:
+  // Opens the wizard on the closing page, with the pupil changed since loading and the languages
+  // confirmed (the sample has them unconfirmed).
+  Assistentneu& Bereit() {
+    Assistentneu& a = Oeffnen();
+    SprachenBox(a, true);
+    Seite(a, 5);
+    Pupil().Laufbahn.FachdatenLoeschen(Pupil().Laufbahn.FachdatenMax());
+    Pupil().Geaendert();
+    return a;
+  }
+
+  void Druecken(const char* knopf) {
+    QTest::mouseClick(W(knopf), Qt::LeftButton);
+    guitest::Verarbeiten();
+  }
+
+  void SprachenBox(Assistentneu& a, bool wert) {
+    a.Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Wert(wert);
+  }
+
+  // The working file read back as the loader reads it: the single-pupil form of this pupil.
+  void ArbeitsdateiIstDerSchueler(bool sprachen) {
+    const auto bytes = Datei("ZIRUZurad.tvl");
+    ASSERT_TRUE(bytes);
+    GeleseneKonfiguration gelesen = KonfigurationLesen(*bytes);
+    ASSERT_EQ(gelesen.Status, Lesestatus::Gelesen);
+    EXPECT_EQ(gelesen.Restbytes, 0u);
+    const Konfiguration& k = gelesen.Inhalt;
+    EXPECT_EQ(k.Version, 7);
+    EXPECT_FALSE(k.Listenmodus);
+    EXPECT_EQ(k.MailAdresse, Datenbasis::MailAdresse);
+    EXPECT_EQ(Block(*k.APODaten), Block(GeladeneAPODaten()));
+    EXPECT_EQ(k.SprachenVorgabe, sprachen);
+    ASSERT_TRUE(k.AktuellerSchueler);
+    EXPECT_EQ(Satz(*k.AktuellerSchueler), Satz(Pupil()));
+  }
+
+  void WahldateiIstDerSchueler(const fs::path& datei, bool sprachen) {
+    testhilfe::WahldateiPruefen(datei, sprachen, Pupil());
+  }
+
+  // The working folder's entries, so that a stray temporary file or a file in the wrong place
+  // shows.
+  std::vector<std::string> Eintraege() const {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(Ordner))
+      namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+};
+
+TEST_F(AbschlussTest, ZwischenspeichernSchreibtDieArbeitsdateiDieSichWiederLaedt) {
+  Assistentneu& a = Bereit();
+  for (const bool sprachen : {false, true}) {
+    SprachenBox(a, sprachen);
+    Pupil().Geaendert();
+    Druecken("PushZwischenSpeichern");
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_FALSE(Pupil().istGeaendert);
+    ArbeitsdateiIstDerSchueler(sprachen);
+  }
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
+}
+
+// A pupil entered in this program has not had the languages confirmed, whatever the hidden box
+// holds.
+TEST_F(AbschlussTest, NeuerSchuelerSchreibtDieSprachenUnbestaetigt) {
+  Pupil().Neu = true;
+  Assistentneu& a = Bereit();
+  SprachenBox(a, true);
+  Attrappen->Speichern.NaechsteAntwort((Ordner / "wahl.tvw").string());
+  Druecken("PushSpeichern");
+  ArbeitsdateiIstDerSchueler(false);
+  WahldateiIstDerSchueler(Ordner / "wahl.tvw", false);
+}
+
+TEST_F(AbschlussTest, VersendenNeinSchreibtNichts) {
+  Bereit();
+  const auto vorher = Datei("ZIRUZurad.tvl");
+  Antworten = {false};
+  Druecken("PushVersenden");
+  ASSERT_EQ(Fragen.size(), 1u);
+  EXPECT_EQ(Fragen[0].Titel, "");
+  EXPECT_EQ(Fragen[0].Text, kVersendenFrage);
+  EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
+  EXPECT_TRUE(Pupil().istGeaendert);
+}
+
+TEST_F(AbschlussTest, VersendenSchreibtBeideDateienUndErsetztDieAlteWahldatei) {
+  Assistentneu& a = Bereit();
+  SprachenBox(a, true);
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / kWahldatei, "alte Wahl"));
+  Antworten = {true};
+  Druecken("PushVersenden");
+  EXPECT_EQ(Fragen.size(), 1u);
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_FALSE(Pupil().istGeaendert);
+  ArbeitsdateiIstDerSchueler(true);
+  WahldateiIstDerSchueler(Ordner / kWahldatei, true);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl"}));
+}
+
+TEST_F(AbschlussTest, SpeichernSchreibtDieWahldateiWohinDerDialogZeigt) {
+  Bereit();
+  fs::create_directory(Ordner / "abgabe");
+  const fs::path ziel = Ordner / "abgabe" / "meine wahl.tvw";
+  Attrappen->Speichern.NaechsteAntwort(ziel.string());
+  Druecken("PushSpeichern");
+  ASSERT_EQ(Attrappen->Speichern.Gezeigt.size(), 1u);
+  EXPECT_EQ(Attrappen->Speichern.Gezeigt[0].Vorgabename, kWahldatei);
+  EXPECT_EQ(Attrappen->Speichern.Gezeigt[0].Typ.Name, "ZIRUZurad-WahlDatei");
+  EXPECT_EQ(Attrappen->Speichern.Gezeigt[0].Typ.Endung, ".tvw");
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_FALSE(Pupil().istGeaendert);
+  ArbeitsdateiIstDerSchueler(true);
+  WahldateiIstDerSchueler(ziel, true);
+  EXPECT_FALSE(fs::exists(Ordner / kWahldatei));
+}
+
+// The working file is rewritten first and stays so; the pupil's record stands in it.
+TEST_F(AbschlussTest, SpeichernAbgebrochenLaesstDieArbeitsdateiGeschrieben) {
+  Bereit();
+  Druecken("PushSpeichern");
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Die Wahldatei wurde nicht gespeichert."}));
+  ArbeitsdateiIstDerSchueler(true);
+  EXPECT_FALSE(Pupil().istGeaendert);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
+}
+
+TEST_F(AbschlussTest, SchulmodusSchreibtNurDieWahldatei) {
+  Startzustand::Schulmodus = true;
+  Assistentneu& a = Bereit();
+  const auto vorher = Datei("ZIRUZurad.tvl");
+
+  // The button is hidden; its handler writes nothing and shows nothing.
+  a.PushZwischenSpeichern_Action();
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_TRUE(Pupil().istGeaendert);
+
+  // A cancelled dialog saves nothing at all.
+  Druecken("PushSpeichern");
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Die Wahldatei wurde nicht gespeichert."}));
+  EXPECT_TRUE(Pupil().istGeaendert);
+
+  Antworten = {true};
+  Druecken("PushVersenden");
+  WahldateiIstDerSchueler(Ordner / kWahldatei, true);
+  EXPECT_FALSE(Pupil().istGeaendert);
+
+  Pupil().Geaendert();
+  Attrappen->Speichern.NaechsteAntwort((Ordner / "wahl.tvw").string());
+  Druecken("PushSpeichern");
+  WahldateiIstDerSchueler(Ordner / "wahl.tvw", true);
+  EXPECT_FALSE(Pupil().istGeaendert);
+
+  EXPECT_EQ(Meldungen().size(), 1u);
+  EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
+}
+
+// Outside school mode a class-list file becomes the single-pupil form of the current pupil.
+TEST_F(AbschlussTest, KlassenlisteWirdZurDateiDesEinenSchuelers) {
+  const fs::path liste =
+      fs::path(Beispieldatei()).parent_path().parent_path() / "klassenliste" / "ZIRUZurad.tvl";
+  ASSERT_TRUE(Datenbasis::KonfigurationLaden(liste));
+  fs::copy_file(liste, Ordner / "ZIRUZurad.tvl", fs::copy_options::overwrite_existing);
+  Startzustand::Schulmodus = false;
+  AktuellerSchueler = Datenbasis::AlleSchueler->Zeigen(1);
+  ASSERT_TRUE(AktuellerSchueler);
+  Bereit();
+  Druecken("PushZwischenSpeichern");
+  EXPECT_TRUE(Meldungen().empty());
+  // The box starts ticked in class-list mode.
+  ArbeitsdateiIstDerSchueler(!Pupil().Neu);
+}
+
+TEST_F(AbschlussTest, ArbeitsdateiWaehrendDesLaufsEntfernt) {
+  Bereit();
+  fs::remove(Ordner / "ZIRUZurad.tvl");
+  Druecken("PushZwischenSpeichern");
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Datei kann nicht angelegt werden"}));
+  EXPECT_TRUE(Pupil().istGeaendert);
+  // Never created anew.
+  EXPECT_TRUE(Eintraege().empty());
+
+  // "Speichern und Versenden" still writes and hands on the choice file, which holds the record.
+  Antworten = {true};
+  Druecken("PushVersenden");
+  EXPECT_EQ(Meldungen().size(), 2u);
+  EXPECT_EQ(Meldungen().back(), "Datei kann nicht angelegt werden");
+  WahldateiIstDerSchueler(Ordner / kWahldatei, true);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei}));
+}
+
+// A write that fails halfway (the disk full, a file-size limit): the Part's message, the old file
+// whole, no temporary file left, and the pupil still has unsaved changes.
+TEST_F(AbschlussTest, MisslungenesSchreibenLaesstAlteDateiUndAenderungen) {
+  Bereit();
+  const auto vorher = Datei("ZIRUZurad.tvl");
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / kWahldatei, "alte Wahl"));
+  {
+    Dateigrenze grenze;
+    Druecken("PushZwischenSpeichern");
+    Antworten = {true};
+    Druecken("PushVersenden");
+    Attrappen->Speichern.NaechsteAntwort((Ordner / kWahldatei).string());
+    Druecken("PushSpeichern");
+  }
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{
+                             "Fehler beim Erzeugen der Datei!",  // Zwischenspeichern
+                             "Fehler beim Erzeugen der Datei!",  // Versenden: working file
+                             "Fehler beim Erzeugen der Datei!",  // Versenden: choice file
+                             "Fehler beim Erzeugen der Datei!",  // Speichern: working file
+                             "Fehler beim Erzeugen der Wahldatei!",
+                         }));
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
+  EXPECT_EQ(Datei(kWahldatei), "alte Wahl");
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl"}));
+}
+
+TEST_F(AbschlussTest, SchreibgeschuetzterOrdner) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "Als root schreibt man auch in schreibgeschützte Ordner; dieselbe Strecke "
+                    "prüft MisslungenesSchreibenLaesstAlteDateiUndAenderungen mit einer "
+                    "Dateigrößengrenze.";
+  Bereit();
+  const auto vorher = Datei("ZIRUZurad.tvl");
+  fs::permissions(Ordner, fs::perms::owner_read | fs::perms::owner_exec);
+  Druecken("PushZwischenSpeichern");
+  Antworten = {true};
+  Druecken("PushVersenden");
+  fs::permissions(Ordner, fs::perms::owner_all);
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>(3, "Fehler beim Erzeugen der Datei!")));
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
+}
+
+// In school mode no working file is written, so a choice file that cannot be written leaves the
+// changes unsaved. The dialog points into a folder that is a file.
+TEST_F(AbschlussTest, WahldateiImOrdnerDerEineDateiIst) {
+  Startzustand::Schulmodus = true;
+  Bereit();
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / "datei", "alt"));
+  Attrappen->Speichern.NaechsteAntwort((Ordner / "datei" / "wahl.tvw").string());
+  Druecken("PushSpeichern");
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Erzeugen der Wahldatei!"}));
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_EQ(Datei("datei"), "alt");
+}
+
+// Names that no file system should see as they stand: the one name builder makes them a plain
+// file name in the working folder, and the page, the dialog and the written file agree on it.
+TEST_F(AbschlussTest, UnsichereNamenGebenEinenSicherenDateinamen) {
+  struct Fall {
+    const char* Was;
+    std::string Name;
+    std::string Vorname;
+  };
+  const Fall faelle[] = {
+      {"Schrägstrich", "../../Sommer/x", "Lena"},
+      {"Zeilenumbruch", "Sommer\nWinter", "Le\rna"},
+      {"200 Zeichen", std::string(200, 'n'), std::string(200, 'v')},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    Pupil().Basis.Name = f.Name;
+    Pupil().Basis.Vorname = f.Vorname;
+    const std::string datei = WahldateiName(Pupil().Basis);
+    EXPECT_LE(datei.size(), kDateinameMaxBytes);
+    EXPECT_EQ(datei.find_first_of("/\n\r"), std::string::npos);
+    Assistentneu& a = Bereit();
+    EXPECT_NE(a.Steuer<plattform::Etikett>("VersendenText").Text().find("»" + datei + "«"),
+              std::string::npos);
+    EXPECT_NE(a.Steuer<plattform::Etikett>("SpeichernText").Text().find("»" + datei + "«"),
+              std::string::npos);
+    // Twice, so that the second write replaces a file whose name fills the file system's limit.
+    for (int mal = 0; mal < 2; ++mal) {
+      Antworten = {true};
+      Druecken("PushVersenden");
+    }
+    EXPECT_TRUE(Meldungen().empty());
+    WahldateiIstDerSchueler(Ordner / datei, true);
+    EXPECT_EQ(Eintraege(), (std::vector<std::string>{datei, "ZIRUZurad.tvl"}));
+    Druecken("PushSpeichern");
+    ASSERT_FALSE(Attrappen->Speichern.Gezeigt.empty());
+    EXPECT_EQ(Attrappen->Speichern.Gezeigt.back().Vorgabename, datei);
+
+    fs::remove(Ordner / datei);
+    Attrappen->Meldungen.Gezeigt.clear();
+    plattform::AlleFensterSchliessen();
+    guitest::Verarbeiten();
+  }
+}
+
+}  // namespace
+}  // namespace ziru::assistenttest

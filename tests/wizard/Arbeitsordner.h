@@ -1,0 +1,58 @@
+// Arbeitsordner: the wizard opened in a temporary working folder that holds a copy of the sample
+// as its working file, with every dialog answered by the platform's fakes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Assistentumgebung.h"
+#include "platform/Attrappen.h"
+#include "regulations/Dateien.h"
+
+namespace ziru::assistenttest {
+
+class ImArbeitsordner : public Assistentumgebung {
+ protected:
+  void SetUp() override {
+    Assistentumgebung::SetUp();
+    zVorher = std::filesystem::current_path();
+    Ordner = std::filesystem::temp_directory_path() /
+             ("ziru-" + std::to_string(std::random_device{}()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Ordner);
+    std::filesystem::copy_file(Beispieldatei(), Ordner / "ZIRUZurad.tvl");
+    std::filesystem::current_path(Ordner);
+    Attrappen = std::make_unique<plattform::Testattrappen>((Ordner / "druck.pdf").string());
+  }
+
+  void TearDown() override {
+    Attrappen.reset();
+    Assistentumgebung::TearDown();
+    std::filesystem::current_path(zVorher);
+    std::error_code egal;
+    std::filesystem::permissions(Ordner, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, egal);
+    std::filesystem::remove_all(Ordner, egal);
+  }
+
+  // The bytes of a file of the working folder; nothing when there is none.
+  std::optional<std::string> Datei(const std::filesystem::path& name) const {
+    return Dateien::LesenDatei(Ordner / name);
+  }
+
+  const std::vector<std::string>& Meldungen() const { return Attrappen->Meldungen.Gezeigt; }
+
+  std::filesystem::path Ordner;
+  std::unique_ptr<plattform::Testattrappen> Attrappen;
+
+ private:
+  std::filesystem::path zVorher;
+};
+
+}  // namespace ziru::assistenttest

@@ -1,0 +1,350 @@
+// DruckenTest: the career printed through the fake dialogs into a PDF file and read back with the
+// poppler tools; one cell drawn on a context that records what it is told.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Arbeitsordner.h"
+#include "platform/Grafik.h"
+#include "pupil/FachDaten.h"
+#include "pupil/Kurs.h"
+#include "pupil/KursStatistik.h"
+#include "pupil/Schueler.h"
+#include "pupil/SprachKurs.h"
+#include "regulations/APODatei.h"
+#include "regulations/Fach.h"
+#include "regulations/MarkDarstellung.h"
+#include "rules/Auswertung.h"
+#include "shell/Version.h"
+#include "wizard/Druckhilfen.h"
+
+namespace ziru::assistenttest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The standard output of a command; the test fails when it does not run.
+std::string Ausgabe(const std::string& befehl) {
+  std::string text;
+  FILE* rohr = popen((befehl + " 2>/dev/null").c_str(), "r");
+  if (!rohr) {
+    ADD_FAILURE() << befehl;
+    return text;
+  }
+  char puffer[4096];
+  while (const std::size_t n = fread(puffer, 1, sizeof puffer, rohr))
+    text.append(puffer, n);
+  EXPECT_EQ(pclose(rohr), 0) << befehl << " (poppler-utils: tools/pakete-installieren.sh)";
+  return text;
+}
+
+std::string InAnfuehrung(const fs::path& pfad) {
+  return "'" + pfad.string() + "'";
+}
+
+// One word of `pdftotext -bbox` with its box in points from the page's top left corner.
+struct Wort {
+  std::string Text;
+  double xMin, yMin, xMax, yMax;
+};
+
+struct Seitenwoerter {
+  double Breite = 0;
+  double Hoehe = 0;
+  std::vector<Wort> Woerter;
+};
+
+Seitenwoerter Woerter(const fs::path& pdf) {
+  Seitenwoerter seite;
+  const std::string html = Ausgabe("pdftotext -bbox " + InAnfuehrung(pdf) + " -");
+  const std::regex groesse(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+  std::smatch treffer;
+  if (std::regex_search(html, treffer, groesse)) {
+    seite.Breite = std::stod(treffer[1]);
+    seite.Hoehe = std::stod(treffer[2]);
+  }
+  const std::regex wort(
+      R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), wort); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& w = *it;
+    seite.Woerter.push_back(
+        {w[5], std::stod(w[1]), std::stod(w[2]), std::stod(w[3]), std::stod(w[4])});
+  }
+  return seite;
+}
+
+class DruckenTest : public ImArbeitsordner {
+ protected:
+  fs::path Pdf() const { return Ordner / "druck.pdf"; }
+
+  // Prints from the closing page's button.
+  void Drucken(Assistentneu& a) {
+    Seite(a, 5);
+    QTest::mouseClick(W("PushDrucken"), Qt::LeftButton);
+    guitest::Verarbeiten();
+  }
+
+  std::string Text() { return Ausgabe("pdftotext -layout " + InAnfuehrung(Pdf()) + " -"); }
+
+  int Seiten() {
+    const std::string info = Ausgabe("pdfinfo " + InAnfuehrung(Pdf()));
+    std::smatch treffer;
+    const std::regex seiten(R"(Pages:\s+(\d+))");
+    return std::regex_search(info, treffer, seiten) ? std::stoi(treffer[1]) : -1;
+  }
+
+  // The page as a picture in the build folder's screenshots.
+  QImage Bild(const std::string& name) {
+    const fs::path ordner = ZIRU_BILDSCHIRMFOTOS;
+    fs::create_directories(ordner);
+    Ausgabe("pdftoppm -png -r 100 -singlefile " + InAnfuehrung(Pdf()) + " " +
+            InAnfuehrung(ordner / name));
+    QImage bild(QString::fromStdString((ordner / (name + ".png")).string()));
+    EXPECT_FALSE(bild.isNull()) << name;
+    return bild;
+  }
+
+  static bool HatFarbe(const QImage& bild, QRgb farbe) {
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x)
+        if ((bild.pixel(x, y) & 0xFFFFFF) == (farbe & 0xFFFFFF)) return true;
+    return false;
+  }
+};
+
+TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndFusszeile) {
+  Attrappen->Uhr.JahrVorgabe = 2031;
+  Assistentneu& a = Oeffnen();
+  Drucken(a);
+  EXPECT_EQ(Attrappen->Druck.SeitenDialoge, 1);
+  EXPECT_EQ(Attrappen->Druck.DruckDialoge, 1);
+  EXPECT_TRUE(Meldungen().empty());
+  ASSERT_TRUE(fs::exists(Pdf()));
+  EXPECT_EQ(Seiten(), 1);
+
+  const std::string text = Text();
+  for (const std::string& gesucht :
+       {std::string("Laufbahnplanung für Sommer, Lena"), std::string("Fach"), std::string("Eph.1"),
+        std::string("Q2.2"), std::string("Deutsch"), std::string("Stunden:"),
+        std::string("Fremdsprachen in der Sekundarstufe I:"), std::string("E - Englisch"),
+        std::string("von Klasse 5"), std::string("bis Klasse 10"),
+        std::string(Version::kLang) + ", 2031"})
+    EXPECT_NE(text.find(gesucht), std::string::npos) << gesucht << "\n" << text;
+
+  // The hours row: the total, then each school year.
+  const KursStatistik statistik = Auswertung(Pupil()).LiefereKursStatistik();
+  std::istringstream zeilen(text);
+  std::string zeile;
+  while (std::getline(zeilen, zeile) && zeile.find("Stunden:") == std::string::npos) {
+  }
+  std::istringstream zahlen(zeile.substr(zeile.find("Stunden:") + 8));
+  std::vector<int> stunden;
+  for (int n; zahlen >> n;)
+    stunden.push_back(n);
+  EXPECT_EQ(stunden,
+            (std::vector<int>{statistik.Stunden[1] + statistik.Stunden[2] + statistik.Stunden[3],
+                              statistik.Stunden[1], statistik.Stunden[2], statistik.Stunden[3]}));
+
+  // The cells carry the colours of the Abitur subjects' styles.
+  const QImage bild = Bild("druck-laufbahn");
+  EXPECT_TRUE(HatFarbe(bild, qRgb(255, 204, 153)));
+  EXPECT_TRUE(HatFarbe(bild, qRgb(255, 255, 170)));
+}
+
+// Every subject of the catalogue and a long list of languages: taller than the sheet at full size,
+// so the page is drawn smaller, wholly on the one sheet and above the footer.
+TEST_F(DruckenTest, AchtzehnFaecherBleibenAufEinerSeite) {
+  Schueler& s = Pupil();
+  const APODatei& block = GeladeneAPODaten();
+  for (std::int32_t i = 0; i <= block.FaecherMax(); ++i) {
+    const std::string code = block.FachZeigen(i)->Kuerzel;
+    if (s.Laufbahn.FachSchonGewaehlt(code)) continue;
+    auto fach = std::make_unique<FachDaten>(code, "");
+    for (std::int32_t hj = 1; hj <= block.HalbjahrMax(); ++hj)
+      fach->KursEintragen(hj, std::make_unique<Kurs>());
+    s.Laufbahn.FachdatenAnfuegen(std::move(fach));
+  }
+  ASSERT_EQ(s.Laufbahn.FachdatenMax(), 17);
+  for (const char* code : {"L", "S", "GE", "EK", "SW", "PL", "M", "BI", "CH", "PH", "IF", "RE"}) {
+    auto sprache = std::make_unique<SprachKurs>(code);
+    sprache->Von = 5;
+    sprache->Bis = 9;
+    sprache->SIBis = 9;
+    s.Basis.Sprachen.Anfuegen(std::move(sprache));
+  }
+  Assistentneu& a = Oeffnen();
+  Drucken(a);
+  ASSERT_TRUE(fs::exists(Pdf()));
+  EXPECT_EQ(Seiten(), 1);
+  Bild("druck-achtzehn-faecher");
+
+  const Seitenwoerter seite = Woerter(Pdf());
+  ASSERT_GT(seite.Hoehe, 0);
+  // The footer is the line of the word "ZIRUZurad"; everything else must end above it.
+  double fuss = seite.Hoehe;
+  for (const Wort& w : seite.Woerter)
+    if (w.Text == "ZIRUZurad") fuss = w.yMin;
+  double unten = 0;
+  int sprachzeilen = 0;
+  for (const Wort& w : seite.Woerter) {
+    EXPECT_GE(w.xMin, 0) << w.Text;
+    EXPECT_LE(w.xMax, seite.Breite) << w.Text;
+    EXPECT_GE(w.yMin, 0) << w.Text;
+    EXPECT_LE(w.yMax, seite.Hoehe) << w.Text;
+    if (std::abs(w.yMin - fuss) > 1) unten = std::max(unten, w.yMax);
+    if (w.Text == "Klasse") ++sprachzeilen;
+  }
+  EXPECT_LT(unten, fuss);
+  // "von" and "bis" for the two languages of the sample and the twelve added.
+  EXPECT_EQ(sprachzeilen, 2 * 14);
+  const std::string text = Text();
+  for (std::int32_t i = 0; i <= block.FaecherMax(); ++i)
+    EXPECT_NE(text.find(block.FachZeigen(i)->Bezeichnung), std::string::npos)
+        << block.FachZeigen(i)->Bezeichnung;
+}
+
+TEST_F(DruckenTest, AbbrechenInEinemDerDialogeDrucktNichts) {
+  Assistentneu& a = Oeffnen();
+  Attrappen->Druck.SeiteOk = false;
+  // From the menu item, on the first page.
+  EXPECT_TRUE(a.MenuehandlerVon("AblageDrucken")());
+  EXPECT_EQ(Attrappen->Druck.SeitenDialoge, 1);
+  EXPECT_EQ(Attrappen->Druck.DruckDialoge, 0);
+
+  Attrappen->Druck.SeiteOk = true;
+  Attrappen->Druck.DruckOk = false;
+  Drucken(a);
+  EXPECT_EQ(Attrappen->Druck.SeitenDialoge, 2);
+  EXPECT_EQ(Attrappen->Druck.DruckDialoge, 1);
+
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_FALSE(fs::exists(Pdf()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Ordner), fs::directory_iterator()), 1);
+}
+
+TEST_F(DruckenTest, SeiteDieSichNichtOeffnenLaesst) {
+  Attrappen->Druck.PdfPfad = (Ordner / "fehlt" / "druck.pdf").string();
+  Drucken(Oeffnen());
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+  EXPECT_FALSE(fs::exists(Ordner / "fehlt"));
+}
+
+// A drawing context that records the texts and fills it is given, with fixed metrics.
+class Aufzeichnung : public plattform::Grafik {
+ public:
+  struct Text {
+    std::string Inhalt;
+    double X, Y;
+    bool Fett, Kursiv, Unterstrichen;
+  };
+  struct Fuellung {
+    double X, Y, Breite, Hoehe;
+    plattform::Farbe Farbe;
+  };
+  std::vector<Text> Texte;
+  std::vector<Fuellung> Fuellungen;
+
+  int Breite() const override { return 5000; }
+  int Hoehe() const override { return 7000; }
+  void Schriftart(std::string_view) override {}
+  std::string Schriftart() const override { return "Arial"; }
+  void Schriftgroesse(double) override {}
+  double Schriftgroesse() const override { return 100; }
+  void Fett(bool an) override { zFett = an; }
+  bool Fett() const override { return zFett; }
+  void Kursiv(bool an) override { zKursiv = an; }
+  bool Kursiv() const override { return zKursiv; }
+  void Unterstrichen(bool an) override { zUnterstrichen = an; }
+  bool Unterstrichen() const override { return zUnterstrichen; }
+  void Vordergrund(plattform::Farbe farbe) override { zFarbe = farbe; }
+  plattform::Farbe Vordergrund() const override { return zFarbe; }
+  void TextZeichnen(std::string_view text, double x, double y) override {
+    Texte.push_back({std::string(text), x, y, zFett, zKursiv, zUnterstrichen});
+  }
+  // Ten pixels a byte, a text 100 high with an ascent of 80.
+  double TextBreite(std::string_view text) const override { return 10.0 * text.size(); }
+  double TextHoehe() const override { return 100; }
+  double Oberlaenge() const override { return 80; }
+  void Linie(double, double, double, double) override {}
+  void RechteckFuellen(double x, double y, double b, double h) override {
+    Fuellungen.push_back({x, y, b, h, zFarbe});
+  }
+  void RechteckRahmen(double, double, double, double) override {}
+  void BildZeichnen(const plattform::Bild&, double, double, double, double) override {}
+
+ private:
+  bool zFett = false;
+  bool zKursiv = false;
+  bool zUnterstrichen = false;
+  plattform::Farbe zFarbe = plattform::kSchwarz;
+};
+
+// Lena's first subject, Deutsch, carries Abitur mark 3 and, from Q1.1 on, the written-exam mark.
+TEST_F(DruckenTest, ZellenInDenStilenIhrerMarkierungen) {
+  Assistentneu& a = Oeffnen();
+  GeladeneAPODaten().MarkDarstellungSuchen(5)->geklammert = true;
+  Pupil().Laufbahn.FachdatenZeigen(0)->KursZeigen(2)->vorhanden = false;
+  // At 600 dpi: 5 points are 41.67 pixels, 25 are 208.33, 60 are 500.
+  const int x = 1000, y = 2000, w = 1833, h = 250;
+  // Baseline of a text 100 high with ascent 80, centred in the row: 2000 + 125 - 50 + 80.
+  const double grundlinie = 2155;
+
+  Aufzeichnung fachzelle;
+  a.DruckeLaufbahnZelle(fachzelle, x, y, w, h, 0, 0);
+  ASSERT_EQ(fachzelle.Fuellungen.size(), 1u);
+  const auto& f = fachzelle.Fuellungen[0];
+  EXPECT_EQ((std::vector<double>{f.X, f.Y, f.Breite, f.Hoehe}),
+            (std::vector<double>{x + 1, y + 1, w - 2, h - 2}));
+  EXPECT_EQ(f.Farbe, plattform::Farbe::Hex(0xFFFFAA));
+  EXPECT_EQ(fachzelle.Vordergrund(), plattform::kSchwarz);
+  ASSERT_EQ(fachzelle.Texte.size(), 3u);
+  // The mark's character plain and unbracketed, code and name in the style (bold).
+  EXPECT_EQ(fachzelle.Texte[0].Inhalt, "3");
+  EXPECT_EQ(fachzelle.Texte[0].X, x + 42);
+  EXPECT_FALSE(fachzelle.Texte[0].Fett);
+  EXPECT_EQ(fachzelle.Texte[1].Inhalt, "D");
+  EXPECT_EQ(fachzelle.Texte[1].X, x + 208);
+  EXPECT_TRUE(fachzelle.Texte[1].Fett);
+  EXPECT_EQ(fachzelle.Texte[2].Inhalt, "Deutsch");
+  EXPECT_EQ(fachzelle.Texte[2].X, x + 500);
+  for (const auto& t : fachzelle.Texte)
+    EXPECT_DOUBLE_EQ(t.Y, grundlinie) << t.Inhalt;
+
+  // A written-exam course in brackets, centred: "(S)" is 30 wide in a cell of 333.
+  Aufzeichnung kurszelle;
+  a.DruckeLaufbahnZelle(kurszelle, x, y, 333, h, 0, 3);
+  ASSERT_EQ(kurszelle.Texte.size(), 1u);
+  EXPECT_EQ(kurszelle.Texte[0].Inhalt, "(S)");
+  EXPECT_EQ(kurszelle.Texte[0].X, x + 152);
+  ASSERT_EQ(kurszelle.Fuellungen.size(), 1u);
+  EXPECT_EQ(kurszelle.Fuellungen[0].Farbe, plattform::kWeiss);
+
+  // A course not taken, a column past the half-years and a row past the career stay blank.
+  for (const auto& [zeile, spalte] : {std::pair{0, 2}, std::pair{0, 7}, std::pair{99, 0}}) {
+    Aufzeichnung leer;
+    a.DruckeLaufbahnZelle(leer, x, y, 333, h, zeile, spalte);
+    EXPECT_TRUE(leer.Texte.empty() && leer.Fuellungen.empty()) << zeile << "," << spalte;
+  }
+}
+
+TEST(DruckhilfenTest, PunkteWerdenDruckerpixelBei600Dpi) {
+  EXPECT_DOUBLE_EQ(Druckhilfen::DruckpunkteHorizontal(72), 600);
+  EXPECT_DOUBLE_EQ(Druckhilfen::DruckpunkteVertikal(30), 250);
+  // Never below one pixel.
+  EXPECT_DOUBLE_EQ(Druckhilfen::DruckpunkteVertikal(0), 1);
+  EXPECT_DOUBLE_EQ(Druckhilfen::DruckpunkteHorizontal(0.05), 1);
+}
+
+}  // namespace
+}  // namespace ziru::assistenttest
