@@ -72,9 +72,7 @@ Menge Auswertung::FachMenge(const Kursraster& k) const {
       eingeschraenkt = true;
     }
   }
-  ergebnis = apo.APOFaecher().Clone();
-  if (eingeschraenkt) ergebnis.Schnitt(ueberall);
-  return ergebnis;
+  return eingeschraenkt ? apo.APOFaecher().SchnittMit(ueberall) : apo.APOFaecher().Clone();
 }
 
 Menge Auswertung::ErmittleMenge(std::string& s) {
@@ -92,11 +90,10 @@ Menge Auswertung::MengeLesen(std::string& s) {
   Menge ergebnis;
   char verknuepfung = '+';
   for (;;) {
-    Menge term = alleFaecher.Clone();
-    for (;;) {
-      term.Schnitt(MengenFaktor(s));
-      if (!BeginntMit(s, '*')) break;
+    Menge term = alleFaecher.SchnittMit(MengenFaktor(s));
+    while (BeginntMit(s, '*')) {
       s.erase(0, 1);
+      term.Schnitt(MengenFaktor(s));
     }
     if (verknuepfung == '+') {
       ergebnis.MengeEinfuegen(term);
