@@ -22,6 +22,17 @@ class Auswertung {
  public:
   // Nesting deeper than this many brackets in one rule text counts as malformed.
   static constexpr int kMaxTiefe = 256;
+  // The runs of the automatic marking that one evaluation may start from within another run (a
+  // rule condition that asks for a marking), counted together rather than per run, so that
+  // neither a chain of lists that call each other nor lists that fan out into ever more runs can
+  // make an evaluation long or its recursion deep. Past it, such a condition is false.
+  static constexpr std::int32_t kMaxVerschachtelteLaeufe = 32;
+  // The search nodes that all runs of one evaluation may visit together: four runs' worth, each
+  // run stopping at its own budget as well (Markierungslauf::kMaxKnoten). A run also counts one
+  // node for itself and one for each of its rules, so that runs that need no search still use the
+  // budget up. Once it is spent, "mark0" and "mark+" are false without running, and a run under
+  // way stops as at its own budget.
+  static constexpr std::int64_t kMaxKnoten = 400'000;
 
   explicit Auswertung(Schueler& schueler) : zSchueler(schueler) {}
 
@@ -92,16 +103,28 @@ class Auswertung {
 
   // Runs mark list n on the pupil's courses (neu: first remove the list's mark); true when a
   // marking was entered. Each run keeps its search state to itself (Markierungslauf). A rule
-  // condition that asks again for a list whose run is still going gets false, so runs never nest
-  // without end. NilObjectException for a pupil without rule-set version and for a list number
-  // that the version lacks.
+  // condition that asks again for a list whose run is still going gets false, and so does one
+  // past kMaxVerschachtelteLaeufe or past the budget kMaxKnoten: runs never nest without end.
+  // NilObjectException for a pupil without rule-set version and for a list number that the
+  // version lacks.
   bool Markiere(std::int32_t n, bool neu);
 
+  // What the runs of this evaluation have used of the two limits so far.
+  std::int64_t VerbrauchteKnoten() const { return zVerbrauchteKnoten; }
+  std::int32_t VerschachtelteLaeufe() const { return zVerschachtelteLaeufe; }
+
  private:
+  friend class Markierungslauf;
+  // Takes n nodes of the evaluation's budget, or what is left of it; false, taking nothing, when
+  // the budget is spent.
+  bool KnotenNehmen(std::int64_t n);
+
   Schueler& zSchueler;
   int zTiefe = 0;
   // The numbers of the mark lists whose runs are going on, outermost first.
   Menge zLaufendeMarklisten;
+  std::int64_t zVerbrauchteKnoten = 0;
+  std::int32_t zVerschachtelteLaeufe = 0;
 
   // Set and number expressions: the recursive readers behind ErmittleMenge and ErmittleZahl, and
   // whether a group of the expression being read lay deeper than kMaxTiefe.
