@@ -39,8 +39,10 @@ class Auswertung {
   // --- Course patterns, set and number expressions -------------------------------------------
   //
   // Both expression readers read the pupil's data at the moment of the call and cache nothing.
-  // A group nested deeper than kMaxTiefe makes the expression malformed: it is still read to its
-  // end, so that s continues behind it, but its value is the fallback, the empty set or 0.
+  // A text whose brackets nest deeper than kMaxTiefe makes the expression malformed: every kind
+  // of bracket of the whole text counts, those of course patterns too, as for conditions. It is
+  // still read to its end, so that s continues behind it, but its value is the fallback, the
+  // empty set or 0.
 
   // The codes of the subjects that the decoded pattern k selects for this pupil: without
   // half-years the career subjects whose subject marks fit, in career order; otherwise the
@@ -58,8 +60,8 @@ class Auswertung {
   // a whole number with GanzeZahl. NilObjectException also for an Abitur subject number outside
   // 1 to 4.
   float ErmittleZahl(std::string& s);
-  // Whether the expression that ErmittleMenge or ErmittleZahl read last nested a group deeper than
-  // kMaxTiefe, so that its value is the fallback rather than a computed one.
+  // Whether the text that ErmittleMenge or ErmittleZahl read last nested deeper than kMaxTiefe,
+  // so that its value is the fallback rather than a computed one.
   bool AusdruckZuTief() const { return zAusdruckZuTief; }
 
   // --- Conditions, check runs, messages, course statistics -----------------------------------

@@ -75,8 +75,9 @@ Menge Auswertung::FachMenge(const Kursraster& k) const {
   return eingeschraenkt ? apo.APOFaecher().SchnittMit(ueberall) : apo.APOFaecher().Clone();
 }
 
+// Malformed by its nesting as a number expression is (ErmittleZahl): read, but the empty set.
 Menge Auswertung::ErmittleMenge(std::string& s) {
-  zAusdruckZuTief = false;
+  zAusdruckZuTief = zTiefe + Lesehilfen::Verschachtelungstiefe(s) > kMaxTiefe;
   Menge ergebnis = MengeLesen(s);
   return zAusdruckZuTief ? Menge() : ergebnis;
 }
