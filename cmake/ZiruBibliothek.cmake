@@ -24,5 +24,7 @@ function(ziru_tests name)
   add_executable(${name} ${quellen})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # No single case may take minutes, also under the sanitizers on a small machine: a case that
+  # hangs, or that hits a slow path meant to be gone, fails instead of holding up the run.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
