@@ -14,7 +14,7 @@ for ziel in "${ziele[@]}"; do
   korpus="$build/korpus/$name"
   rm -rf "$korpus" && mkdir -p "$korpus"
   ZIRU_SAAT="$korpus" "$ziel" -runs=0 "$korpus" >/dev/null 2>&1 || true
-  if [ -d "$saat/$name" ]; then cp "$saat/$name"/* "$korpus"/; fi
+  if [ -d "$saat/$name" ]; then cp -R "$saat/$name"/. "$korpus"/; fi
   woerter=()
   if [ -f "$saat/../$name.dict" ]; then woerter=(-dict="$saat/../$name.dict"); fi
   echo "Fuzzing $name for ${anteil}s"

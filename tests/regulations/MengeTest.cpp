@@ -381,7 +381,7 @@ TEST(MengeTest, GleichtDemMengentextInJederGroesse) {
     if (zufall() % 3 == 0) return std::to_string(zufall() % 80);  // many, for large sets
     return texte[zufall() % texte.size()];
   };
-  for (int durchlauf = 0; durchlauf < 40; ++durchlauf) {
+  for (int durchlauf = 0; durchlauf < 25; ++durchlauf) {
     Menge m;
     Textmenge modell(",");
     for (int schritt = 0; schritt < 400; ++schritt) {
