@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "rules/MarkRegel.h"
 #include "rules/Prueflinge.h"
 #include "rules/Seitenpruefung.h"
+#include "shell/Konfiguration.h"
 
 // The first byte of an input says what the rest is; the rest is a rule text, or lines of rule
 // texts separated by line feeds:
@@ -71,17 +73,19 @@ void PruefeGrenzen(const Auswertung& a) {
   if (a.VerschachtelteLaeufe() > Auswertung::kMaxVerschachtelteLaeufe) std::abort();
 }
 
-// Loads the block with the given lists in place of version 1's; false when it does not load (a
+// The sample block, read once: the conditions, expressions and patterns run against it as the
+// program's checks run against the block it loaded at start.
+std::unique_ptr<APODatei> gBeispielblock;
+
+// The sample block with the given lists in place of version 1's; nullptr when it does not load (a
 // marking rule naming a subject group that the version lacks makes it unusable).
-bool Laden(std::vector<regelwerk::MarkListeSatz> marklisten,
-           std::vector<regelwerk::PruefungSatz> pruefungen) {
+std::unique_ptr<APODatei> MitListen(std::vector<regelwerk::MarkListeSatz> marklisten,
+                                    std::vector<regelwerk::PruefungSatz> pruefungen) {
   regelwerk::BlockSatz block = prueftest::Pruefblock();
   regelwerk::VersionSatz& version = block.Versionen.front();
   if (!marklisten.empty()) version.Marklisten = std::move(marklisten);
   if (!pruefungen.empty()) version.Pruefliste.front().Pruefungen = std::move(pruefungen);
-  APODaten = regelwerk::Lesen(block);
-  APOVersionVorgabe = prueftest::kVersion;
-  return APODaten != nullptr;
+  return regelwerk::Lesen(block);
 }
 
 void Auswerten(Art art, const std::string& text) {
@@ -139,6 +143,8 @@ void Auswerten(Art art, const std::string& text) {
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   RegelText::SchluesselwoerterInitialisieren();
   MarkRegel::Anmelden();
+  gBeispielblock = regelwerk::Lesen(prueftest::Pruefblock());
+  APOVersionVorgabe = prueftest::kVersion;
   const char* ordner = std::getenv("ZIRU_SAAT");
   if (!ordner) return 0;
   const std::string o = ordner;
@@ -177,35 +183,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string text(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
   if (!Texthilfen::GueltigesUTF8(text)) return 0;
 
-  std::vector<regelwerk::MarkListeSatz> marklisten;
-  std::vector<regelwerk::PruefungSatz> pruefungen;
+  // Marking rules and check statements come with a block of their own.
+  std::unique_ptr<APODatei> eigener;
   if (art == Art::Markieren) {
-    marklisten = {{.ID = 1, .mark = 5, .Bezeichnung = "eins"},
-                  {.ID = 2, .mark = 7, .Bezeichnung = "zwei"}};
+    std::vector<regelwerk::MarkListeSatz> listen = {{.ID = 1, .mark = 5, .Bezeichnung = "eins"},
+                                                    {.ID = 2, .mark = 7, .Bezeichnung = "zwei"}};
     const std::vector<std::string> zeilen = Zeilen(text);
     std::size_t liste = 0;
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
-      if (zeilen[i] == "--") {
+      if (zeilen[i] == "--")
         liste = 1;
-        continue;
-      }
-      marklisten[liste].Regeln.push_back(zeilen[i]);
+      else
+        listen[liste].Regeln.push_back(zeilen[i]);
     }
+    eigener = MitListen(std::move(listen), {});
+    if (!eigener) return 0;
   } else if (art == Art::Pruefen) {
+    std::vector<regelwerk::PruefungSatz> pruefungen;
     std::int32_t nummer = 5501;
     for (std::string& zeile : Zeilen(text))
       pruefungen.push_back({nummer++, std::move(zeile), "E Meldung"});
+    eigener = MitListen({}, std::move(pruefungen));
+    if (!eigener) return 0;
   }
 
-  if (Laden(std::move(marklisten), std::move(pruefungen))) {
-    try {
-      Auswerten(art, text);
-    } catch (const NilObjectException&) {
-      // A list, a group or an Abitur subject that the rule text names and the data lack: the
-      // evaluation ends with the missing-object error, as it does in the program.
-    }
+  const GeliehenerBlock geliehen(eigener ? eigener : gBeispielblock);
+  try {
+    Auswerten(art, text);
+  } catch (const NilObjectException&) {
+    // A list, a group or an Abitur subject that the rule text names and the data lack: the
+    // evaluation ends with the missing-object error, as it does in the program.
   }
-  APODaten.reset();
-  APOVersionVorgabe = 0;
   return 0;
 }
