@@ -216,11 +216,12 @@ void BM_KlausurenMarkieren(benchmark::State& state) {
     state.SkipWithError("Das Beispiel hat keine Markierliste für „Klausurkurs“");
     return;
   }
-  Auswertung auswertung(*s);
   std::int64_t knoten = 0;
   std::int64_t markiert = 0;
   try {
     for (auto _ : state) {
+      // One evaluation per iteration, as each page check makes one.
+      Auswertung auswertung(*s);
       knoten = 0;
       markiert = 0;
       for (const std::int32_t liste : listen) {

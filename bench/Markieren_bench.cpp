@@ -16,6 +16,7 @@
 #include "regulations/RegelwerkFixture.h"
 #include "regulations/Texthilfen.h"
 #include "rules/Auswertung.h"
+#include "rules/Laufketten.h"
 #include "rules/MarkRegel.h"
 #include "rules/Markierungslauf.h"
 
@@ -98,35 +99,58 @@ void LaufbahnFuellen(Schueler& s) {
   }
 }
 
-// Loads the block, builds the pupil and times one marking run per iteration. "mark0" removes the
-// mark first, so every iteration starts from the same career.
+// The block loaded as APODaten for the time of one benchmark, with the decoder of the marking
+// rules registered, and a pupil with a full career; everything is put back at the end.
+class Geladen {
+ public:
+  explicit Geladen(const regelwerk::BlockSatz& block) {
+    RegelText::SchluesselwoerterInitialisieren();
+    zVorher = MarkRegel::Anmelden();
+    APODaten = regelwerk::Lesen(block);
+    APOVersionVorgabe = kVersion;
+    if (!APODaten) return;
+    zSchueler = std::make_unique<Schueler>();
+    LaufbahnFuellen(*zSchueler);
+  }
+  ~Geladen() {
+    zSchueler.reset();
+    APODaten.reset();
+    APOVersionVorgabe = 0;
+    MarkElement::DecodiererSetzen(zVorher);
+  }
+  Geladen(const Geladen&) = delete;
+  Geladen& operator=(const Geladen&) = delete;
+
+  // nullptr when the block did not load.
+  Schueler* Pruefling() const { return zSchueler.get(); }
+
+ private:
+  MarkElement::Decodierer zVorher = nullptr;
+  std::unique_ptr<Schueler> zSchueler;
+};
+
+// Times one marking run per iteration. "mark0" removes the mark first, so every iteration starts
+// from the same career.
 void Messen(benchmark::State& state, const regelwerk::BlockSatz& block, std::int32_t liste) {
-  RegelText::SchluesselwoerterInitialisieren();
-  const MarkElement::Decodierer vorher = MarkRegel::Anmelden();
-  APODaten = regelwerk::Lesen(block);
-  if (!APODaten) {
+  const Geladen geladen(block);
+  Schueler* s = geladen.Pruefling();
+  if (!s) {
     state.SkipWithError("Regelwerk nicht lesbar");
     return;
   }
-  APOVersionVorgabe = kVersion;
-  Schueler s;
-  LaufbahnFuellen(s);
-  Auswertung auswertung(s);
-
   std::int64_t knoten = 0;
   bool ergebnis = false;
   for (auto _ : state) {
-    Markierungslauf lauf(auswertung, s);
+    // One evaluation per run, as a page check makes one: the runs of one evaluation share a
+    // budget of nodes.
+    Auswertung auswertung(*s);
+    Markierungslauf lauf(auswertung, *s);
     ergebnis = lauf.Markiere(liste, true);
     knoten = lauf.BesuchteKnoten();
     benchmark::DoNotOptimize(ergebnis);
   }
   state.counters["Knoten"] = static_cast<double>(knoten);
   state.counters["markiert"] = ergebnis ? 1 : 0;
-
-  APODaten.reset();
-  APOVersionVorgabe = 0;
-  MarkElement::DecodiererSetzen(vorher);
 }
 
 void BM_KlausurenQualifikationsphase(benchmark::State& state) {
@@ -139,6 +163,38 @@ void BM_UnerfuellbarBisZurGrenze(benchmark::State& state) {
          kUnerfuellbar);
 }
 BENCHMARK(BM_UnerfuellbarBisZurGrenze)->Unit(benchmark::kMillisecond);
+
+// Mark lists whose rules start the next list's run (tests/rules/Laufketten.h), run through a
+// condition as a check program runs them: a chain of 15,000 lists, and 24 lists of two rules
+// each, whose runs would double with every list. Both end at the evaluation's limit of runs
+// inside runs.
+void Verschachtelt(benchmark::State& state, int listen, int regeln) {
+  regelwerk::BlockSatz block = Block({"3", "4"}, kKlausuren, {});
+  block.Versionen.back().Marklisten = laufketten::Kette(listen, regeln, 5);
+  const Geladen geladen(block);
+  Schueler* s = geladen.Pruefling();
+  if (!s) {
+    state.SkipWithError("Regelwerk nicht lesbar");
+    return;
+  }
+  std::int32_t laeufe = 0;
+  for (auto _ : state) {
+    Auswertung auswertung(*s);
+    benchmark::DoNotOptimize(auswertung.Pruefe("mark+(1)"));
+    laeufe = auswertung.VerschachtelteLaeufe();
+  }
+  state.counters["Laeufe"] = laeufe;
+}
+
+void BM_LaufketteTief(benchmark::State& state) {
+  Verschachtelt(state, 15'000, 1);
+}
+BENCHMARK(BM_LaufketteTief)->Unit(benchmark::kMicrosecond);
+
+void BM_LaufketteVerzweigt(benchmark::State& state) {
+  Verschachtelt(state, 24, 2);
+}
+BENCHMARK(BM_LaufketteVerzweigt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ziru

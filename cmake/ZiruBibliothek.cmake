@@ -26,9 +26,11 @@ function(ziru_tests_anmelden name)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}")
     endif()
   elseif(ARGN)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARGN}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${ARGN}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # No single case may take minutes, also on a small machine: a case that hangs, or that hits
+    # a slow path meant to be gone, fails instead of holding up the run.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
 endfunction()
 

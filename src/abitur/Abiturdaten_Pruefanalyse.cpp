@@ -116,14 +116,16 @@ std::string Abiturdaten::PruefAnalyse(const AbiturStatistik& statistik,
   if (!fehlend.empty())
     return bericht + kCR + "Folgende Prüfungsnoten sind noch nicht eingetragen:" + kCR + fehlend;
 
-  // Deviation exams still to come.
+  // Deviation exams still to come. The subjects are counted, not their names: a subject whose
+  // name is empty (its code names no subject) still stands in the list, and still makes it.
   std::string abweichungen;
+  std::int32_t abweichend = 0;
   for (std::int32_t i = 1; i <= kSchriftlicheFaecher; ++i) {
     if (!fach(i).HatAbweichung() || fach(i).Abgeschlossen()) continue;
-    if (!abweichungen.empty()) abweichungen += ", ";
+    if (abweichend++ > 0) abweichungen += ", ";
     abweichungen += Name(fach(i));
   }
-  if (!abweichungen.empty())
+  if (abweichend > 0)
     bericht += kCR + "Abweichungsprüfungen sind in folgenden Fächern notwendig:" + kCR +
                abweichungen + kCR;
 

@@ -1,7 +1,11 @@
 // LaufbahnDaten: filing subjects in catalogue order, finding and counting them, the career record.
 #include "pupil/LaufbahnDaten.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "regulations/APODatei.h"
@@ -154,11 +158,41 @@ void LaufbahnDaten::Speichern(Datenstrom& strom) const {
   SatzlisteSchreiben(strom, zFachdaten, [&strom](const auto& fd) { fd->Speichern(strom); });
 }
 
+// The entries are read in stored order and then put into catalogue order in one stable sort.
+// Filing each with FachdatenAnfuegen gives the same order for entries of different codes; but
+// that files an entry directly behind the first of its code, so three or more entries of one code
+// came out in another order than stored, and every load and save of a file swapped them (and with
+// them the entry that FindeFachdaten finds first).
 LaufbahnDaten::LaufbahnDaten(Datenstrom& strom) {
   SatzlisteLesen(strom, [&] {
     auto fd = std::make_unique<FachDaten>(strom);
-    if (!strom.Fehlerhaft()) FachdatenAnfuegen(std::move(fd));
+    if (!strom.Fehlerhaft()) zFachdaten.push_back(std::move(fd));
   });
+  NachKatalogOrdnen();
+}
+
+// An entry's place is the position at which the catalogue first names its code; the entries
+// whose codes it lacks come last. This is where the catalogue walk of FachdatenAnfuegen puts
+// entries of different codes, found for all entries at once: the catalogue is looked at once,
+// however long the career.
+void LaufbahnDaten::NachKatalogOrdnen() {
+  if (zFachdaten.size() < 2) return;
+  const APODatei& regelwerk = Laufbahnhilfen::GeladenesRegelwerk();
+  std::unordered_map<std::string_view, std::int32_t> stelle;
+  for (std::int32_t c = 0; c <= regelwerk.FaecherMax(); ++c)
+    if (const Fach* fach = regelwerk.FachZeigen(c)) stelle.try_emplace(fach->Kuerzel, c);
+  const auto katalogstelle = [&stelle](const std::unique_ptr<FachDaten>& fd) {
+    const auto eintrag = stelle.find(fd->Fachkuerzel);
+    return eintrag == stelle.end() ? std::numeric_limits<std::int32_t>::max() : eintrag->second;
+  };
+  std::vector<std::pair<std::int32_t, std::unique_ptr<FachDaten>>> geordnet;
+  geordnet.reserve(zFachdaten.size());
+  for (auto& fd : zFachdaten)
+    geordnet.emplace_back(katalogstelle(fd), std::move(fd));
+  std::stable_sort(geordnet.begin(), geordnet.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < geordnet.size(); ++i)
+    zFachdaten[i] = std::move(geordnet[i].second);
 }
 
 }  // namespace ziru

@@ -21,7 +21,9 @@ class LaufbahnDaten {
   // An empty career.
   LaufbahnDaten() = default;
   // Reads the career record; the entries come out in the catalogue order of the loaded
-  // regulations, whatever order the record had. Entries of a record cut short are left out.
+  // regulations, whatever order the record had, and entries with the same code in the order the
+  // record has them, so that what the program writes reads back the same. Entries of a record
+  // cut short are left out.
   explicit LaufbahnDaten(Datenstrom& strom);
 
   LaufbahnDaten(const LaufbahnDaten&) = delete;
@@ -65,6 +67,9 @@ class LaufbahnDaten {
   std::int32_t FachAnzahl1und2(const Menge& faecher) const;
 
  private:
+  // Puts the entries into catalogue order, keeping the order of entries with the same code.
+  void NachKatalogOrdnen();
+
   std::vector<std::unique_ptr<FachDaten>> zFachdaten;
 };
 

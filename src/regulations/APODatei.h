@@ -212,6 +212,9 @@ class APODatei {
   // The smallest mark number in the set: the least integer from 0 up whose decimal text is an
   // element. -1 when no element is such a text ("07", "-1" and "abc" are none).
   static std::int32_t ErsteMarkNummer(const Menge& m);
+  // Every such number of the set, each once, ascending: the order in which the display of marks
+  // applies their styles.
+  static std::vector<std::int32_t> MarkNummernAufsteigend(const Menge& m);
   // A text of groups of mark numbers such as "[1,2][3]" reduced to the marks that the index holds
   // and that are allowed in half-year hj; a group left empty vanishes, and "[0]" stands for an
   // empty result. A character other than a digit, "[", "," or "]" is dropped.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "regulations/APODatei.h"
 #include "regulations/Listenoperationen.h"
@@ -34,6 +35,18 @@ std::int32_t MarkNummerDesElements(std::string_view element) {
   return fehler == std::errc() ? nummer : -1;
 }
 
+// Hands every element of the set that is the decimal text of a number from 0 up to f, as that
+// number, in the set's order: one walk over the text, whatever the size of the set.
+template <typename F>
+void JedeMarkNummer(const Menge& m, F&& f) {
+  const std::string_view text = m.Ausgeben();
+  for (std::size_t anfang = 0, ende; (ende = text.find(',', anfang + 1)) != std::string_view::npos;
+       anfang = ende) {
+    const std::int32_t nummer = MarkNummerDesElements(text.substr(anfang + 1, ende - anfang - 1));
+    if (nummer >= 0) f(nummer);
+  }
+}
+
 // The number of bytes of the UTF-8 character that begins with this byte (1 for a stray byte).
 std::size_t ZeichenLaenge(char erstes) {
   const auto b = static_cast<unsigned char>(erstes);
@@ -58,11 +71,18 @@ std::int32_t APODatei::AlleMarkIDSuchen(std::string_view name) const {
 
 std::int32_t APODatei::ErsteMarkNummer(const Menge& m) {
   std::int32_t kleinste = -1;
-  for (std::int32_t i = 1; i <= m.Anzahl(); ++i) {
-    const std::int32_t nummer = MarkNummerDesElements(m.Element(i));
-    if (nummer >= 0 && (kleinste < 0 || nummer < kleinste)) kleinste = nummer;
-  }
+  JedeMarkNummer(m, [&kleinste](std::int32_t nummer) {
+    if (kleinste < 0 || nummer < kleinste) kleinste = nummer;
+  });
   return kleinste;
+}
+
+std::vector<std::int32_t> APODatei::MarkNummernAufsteigend(const Menge& m) {
+  std::vector<std::int32_t> nummern;
+  JedeMarkNummer(m, [&nummern](std::int32_t nummer) { nummern.push_back(nummer); });
+  std::sort(nummern.begin(), nummern.end());
+  nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+  return nummern;
 }
 
 // groups := { "[" | "," | "]" | number }

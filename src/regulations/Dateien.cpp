@@ -11,6 +11,12 @@
 #include <random>
 #include <system_error>
 
+// Flushing a file to the disk has no standard C++ form; where the system offers fsync, it is used.
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#define ZIRU_FSYNC 1
+#endif
+
 namespace ziru::Dateien {
 
 namespace {
@@ -66,8 +72,12 @@ bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view b
   Dateizeiger aus = NeueTemporaereDatei(datei, temporaer);
   if (!aus) return false;
   const bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), aus.get()) == bytes.size();
-  // Only a successful flush and close tell that every byte reached the file.
-  const bool geleert = std::fflush(aus.get()) == 0;
+  // Only a successful flush and close tell that every byte reached the file; the bytes are handed
+  // to the disk before the rename, so that a crash overtaking it never leaves the target empty.
+  bool geleert = std::fflush(aus.get()) == 0;
+#ifdef ZIRU_FSYNC
+  geleert = ::fsync(::fileno(aus.get())) == 0 && geleert;
+#endif
   const bool geschlossen = std::fclose(aus.release()) == 0;
   std::error_code fehler;
   if (!geschrieben || !geleert || !geschlossen) {

@@ -10,10 +10,6 @@ namespace ziru::Texthilfen {
 
 namespace {
 
-bool IstLeerraum(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool IstZiffer(char c) {
   return c >= '0' && c <= '9';
 }
@@ -108,13 +104,7 @@ std::string Verschieben(std::string_view text, std::int64_t richtung) {
 }  // namespace
 
 std::string Getrimmt(std::string_view text) {
-  std::size_t anfang = 0;
-  std::size_t ende = text.size();
-  while (anfang < ende && IstLeerraum(text[anfang]))
-    ++anfang;
-  while (ende > anfang && IstLeerraum(text[ende - 1]))
-    --ende;
-  return std::string(text.substr(anfang, ende - anfang));
+  return std::string(GetrimmteSicht(text));
 }
 
 std::string DezimalText(std::int64_t wert) {

@@ -10,7 +10,24 @@ namespace ziru::Texthilfen {
 
 // --- Text conventions -------------------------------------------------------------------------
 
-// Without the ASCII white space (blank, tab, LF, VT, FF, CR) at both ends; a no-break space stays.
+// The ASCII white space that trimming removes: blank, tab, LF, VT, FF, CR.
+inline bool IstLeerraum(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Without the ASCII white space at both ends, as a view into the text; a no-break space stays.
+// Inline, since every set lookup trims its argument.
+inline std::string_view GetrimmteSicht(std::string_view text) {
+  std::size_t anfang = 0;
+  std::size_t ende = text.size();
+  while (anfang < ende && IstLeerraum(text[anfang]))
+    ++anfang;
+  while (ende > anfang && IstLeerraum(text[ende - 1]))
+    --ende;
+  return text.substr(anfang, ende - anfang);
+}
+
+// The same as a text of its own.
 std::string Getrimmt(std::string_view text);
 
 // The decimal text of an integer: "-" for negatives, no leading zeros, no blanks.

@@ -22,14 +22,27 @@ class Auswertung {
  public:
   // Nesting deeper than this many brackets in one rule text counts as malformed.
   static constexpr int kMaxTiefe = 256;
+  // The runs of the automatic marking that one evaluation may start from within another run (a
+  // rule condition that asks for a marking), counted together rather than per run, so that
+  // neither a chain of lists that call each other nor lists that fan out into ever more runs can
+  // make an evaluation long or its recursion deep. Past it, such a condition is false.
+  static constexpr std::int32_t kMaxVerschachtelteLaeufe = 32;
+  // The search nodes that all runs of one evaluation may visit together: four runs' worth, each
+  // run stopping at its own budget as well (Markierungslauf::kMaxKnoten). A run also counts one
+  // node for itself and one for each of its rules, so that runs that need no search still use the
+  // budget up. Once it is spent, "mark0" and "mark+" are false without running, and a run under
+  // way stops as at its own budget.
+  static constexpr std::int64_t kMaxKnoten = 400'000;
 
   explicit Auswertung(Schueler& schueler) : zSchueler(schueler) {}
 
   // --- Course patterns, set and number expressions -------------------------------------------
   //
   // Both expression readers read the pupil's data at the moment of the call and cache nothing.
-  // A group nested deeper than kMaxTiefe makes the expression malformed: it is still read to its
-  // end, so that s continues behind it, but its value is the fallback, the empty set or 0.
+  // A text whose brackets nest deeper than kMaxTiefe makes the expression malformed: every kind
+  // of bracket of the whole text counts, those of course patterns too, as for conditions. It is
+  // still read to its end, so that s continues behind it, but its value is the fallback, the
+  // empty set or 0.
 
   // The codes of the subjects that the decoded pattern k selects for this pupil: without
   // half-years the career subjects whose subject marks fit, in career order; otherwise the
@@ -47,8 +60,8 @@ class Auswertung {
   // a whole number with GanzeZahl. NilObjectException also for an Abitur subject number outside
   // 1 to 4.
   float ErmittleZahl(std::string& s);
-  // Whether the expression that ErmittleMenge or ErmittleZahl read last nested a group deeper than
-  // kMaxTiefe, so that its value is the fallback rather than a computed one.
+  // Whether the text that ErmittleMenge or ErmittleZahl read last nested deeper than kMaxTiefe,
+  // so that its value is the fallback rather than a computed one.
   bool AusdruckZuTief() const { return zAusdruckZuTief; }
 
   // --- Conditions, check runs, messages, course statistics -----------------------------------
@@ -92,16 +105,28 @@ class Auswertung {
 
   // Runs mark list n on the pupil's courses (neu: first remove the list's mark); true when a
   // marking was entered. Each run keeps its search state to itself (Markierungslauf). A rule
-  // condition that asks again for a list whose run is still going gets false, so runs never nest
-  // without end. NilObjectException for a pupil without rule-set version and for a list number
-  // that the version lacks.
+  // condition that asks again for a list whose run is still going gets false, and so does one
+  // past kMaxVerschachtelteLaeufe or past the budget kMaxKnoten: runs never nest without end.
+  // NilObjectException for a pupil without rule-set version and for a list number that the
+  // version lacks.
   bool Markiere(std::int32_t n, bool neu);
 
+  // What the runs of this evaluation have used of the two limits so far.
+  std::int64_t VerbrauchteKnoten() const { return zVerbrauchteKnoten; }
+  std::int32_t VerschachtelteLaeufe() const { return zVerschachtelteLaeufe; }
+
  private:
+  friend class Markierungslauf;
+  // Takes n nodes of the evaluation's budget, or what is left of it; false, taking nothing, when
+  // the budget is spent.
+  bool KnotenNehmen(std::int64_t n);
+
   Schueler& zSchueler;
   int zTiefe = 0;
   // The numbers of the mark lists whose runs are going on, outermost first.
   Menge zLaufendeMarklisten;
+  std::int64_t zVerbrauchteKnoten = 0;
+  std::int32_t zVerschachtelteLaeufe = 0;
 
   // Set and number expressions: the recursive readers behind ErmittleMenge and ErmittleZahl, and
   // whether a group of the expression being read lay deeper than kMaxTiefe.

@@ -32,21 +32,6 @@ std::int32_t MarkListenNummer(std::string& t) {
   return RegelText::ZahlEntnehmen(t);
 }
 
-// The deepest bracket nesting of a text, every kind of bracket counted alike; a closing bracket
-// without its opening one does not count below 0.
-int Verschachtelungstiefe(std::string_view text) {
-  int tiefe = 0;
-  int hoechste = 0;
-  for (const char c : text) {
-    if (c == '(' || c == '{' || c == '[') {
-      hoechste = std::max(hoechste, ++tiefe);
-    } else if ((c == ')' || c == '}' || c == ']') && tiefe > 0) {
-      --tiefe;
-    }
-  }
-  return hoechste;
-}
-
 // Reads one condition, its operands by recursion, each one level deeper.
 class Bedingungsleser {
  public:
@@ -162,7 +147,7 @@ class Bedingungsleser {
 // is read, so that neither an enclosing "nicht" nor the fallback of an inner expression can turn
 // it true, and nothing in it is marked.
 bool Auswertung::Pruefe(std::string s) {
-  if (zTiefe + Verschachtelungstiefe(s) > kMaxTiefe) return false;
+  if (zTiefe + Lesehilfen::Verschachtelungstiefe(s) > kMaxTiefe) return false;
   return Bedingungsleser(*this, zTiefe).Wert(std::move(s));
 }
 

@@ -72,13 +72,12 @@ Menge Auswertung::FachMenge(const Kursraster& k) const {
       eingeschraenkt = true;
     }
   }
-  ergebnis = apo.APOFaecher().Clone();
-  if (eingeschraenkt) ergebnis.Schnitt(ueberall);
-  return ergebnis;
+  return eingeschraenkt ? apo.APOFaecher().SchnittMit(ueberall) : apo.APOFaecher().Clone();
 }
 
+// Malformed by its nesting as a number expression is (ErmittleZahl): read, but the empty set.
 Menge Auswertung::ErmittleMenge(std::string& s) {
-  zAusdruckZuTief = false;
+  zAusdruckZuTief = zTiefe + Lesehilfen::Verschachtelungstiefe(s) > kMaxTiefe;
   Menge ergebnis = MengeLesen(s);
   return zAusdruckZuTief ? Menge() : ergebnis;
 }
@@ -92,11 +91,10 @@ Menge Auswertung::MengeLesen(std::string& s) {
   Menge ergebnis;
   char verknuepfung = '+';
   for (;;) {
-    Menge term = alleFaecher.Clone();
-    for (;;) {
-      term.Schnitt(MengenFaktor(s));
-      if (!BeginntMit(s, '*')) break;
+    Menge term = alleFaecher.SchnittMit(MengenFaktor(s));
+    while (BeginntMit(s, '*')) {
       s.erase(0, 1);
+      term.Schnitt(MengenFaktor(s));
     }
     if (verknuepfung == '+') {
       ergebnis.MengeEinfuegen(term);

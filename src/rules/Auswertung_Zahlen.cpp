@@ -58,8 +58,10 @@ std::int32_t Auswertung::PunktSumme(const Kursraster& k) const {
   return GanzeZahl(static_cast<double>(summe));
 }
 
+// A text whose brackets, of every kind, nest deeper than the limit is malformed as a whole, as a
+// condition is: it is still read, so that s continues behind the expression, but its value is 0.
 float Auswertung::ErmittleZahl(std::string& s) {
-  zAusdruckZuTief = false;
+  zAusdruckZuTief = zTiefe + Lesehilfen::Verschachtelungstiefe(s) > kMaxTiefe;
   const float wert = ZahlLesen(s);
   return zAusdruckZuTief ? 0.0f : wert;
 }

@@ -1,6 +1,7 @@
 // Lesehilfen: small reading steps that the evaluators of rule texts share, and the nesting guard.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,22 @@ inline bool GruppeEntnehmen(std::string& s, std::string& inhalt) {
   while (!letzter)
     letzter = RegelText::NaechsterTeil(s, teil);
   return true;
+}
+
+// The deepest bracket nesting of a text, every kind of bracket counted alike, those of course
+// patterns too; a closing bracket without its opening one does not count below 0. The readers of
+// conditions and expressions measure the whole text against the limit before they read it.
+inline int Verschachtelungstiefe(std::string_view text) {
+  int tiefe = 0;
+  int hoechste = 0;
+  for (const char c : text) {
+    if (c == '(' || c == '{' || c == '[') {
+      hoechste = std::max(hoechste, ++tiefe);
+    } else if ((c == ')' || c == '}' || c == ']') && tiefe > 0) {
+      --tiefe;
+    }
+  }
+  return hoechste;
 }
 
 // One level of bracket nesting for as long as the guard lives. Rule texts nest groups in groups,

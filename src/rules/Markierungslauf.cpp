@@ -62,6 +62,11 @@ bool Markierungslauf::Markiere(std::int32_t id, bool neu) {
     MarkElement* e = zMarkListe->MarkElementZeigen(i);
     zRegeln.push_back({e, &MarkRegel::Von(*e)});
   }
+  // The run and its rules count against the evaluation's nodes; with none left it does not run.
+  if (!zAuswertung.KnotenNehmen(static_cast<std::int64_t>(zRegeln.size()) + 1)) {
+    zGrenzeErreicht = true;
+    return false;
+  }
 
   LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
   const std::int32_t fachMax = laufbahn.FachdatenMax();
@@ -283,7 +288,7 @@ void Markierungslauf::Versuche(std::int32_t index, std::int64_t rest, std::int64
   std::vector<Wartend> stapel;
 
   for (;;) {
-    if (zBesuchteKnoten >= zKnotenGrenze) {
+    if (zBesuchteKnoten >= zKnotenGrenze || !zAuswertung.KnotenNehmen(1)) {
       zGrenzeErreicht = true;
       break;
     }

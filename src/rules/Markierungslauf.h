@@ -24,8 +24,10 @@ class Schueler;
 // The run's state (the list, the working grid, the best grid, the candidates) lives in this
 // object, made for one run and dropped after it; the pupil carries none of it. A rule condition
 // that starts another marking therefore gets a run of its own and leaves this one as it was. The
-// search stops after a fixed budget of nodes (kMaxKnoten); it then enters the best marking found
-// so far, or fails when it found none, so that a rule set that cannot be met never hangs.
+// search stops after a fixed budget of nodes (kMaxKnoten), or when the nodes of the whole
+// evaluation are spent (Auswertung::kMaxKnoten, which the run, its rules and every node count
+// against); it then enters the best marking found so far, or fails when it found none, so that a
+// rule set that cannot be met never hangs.
 class Markierungslauf {
  public:
   // The budget of search nodes for one run. The written-exam rules of a full career settle in
@@ -42,7 +44,8 @@ class Markierungslauf {
                   std::int64_t knotenGrenze = kMaxKnoten);
 
   // Runs the mark list with number id of the pupil's rule-set version (neu: first remove its mark
-  // from every course). True when a marking was entered. Throws NilObjectException for a pupil
+  // from every course). True when a marking was entered; false, with nothing changed, also when the
+  // evaluation's nodes are spent before the run begins. Throws NilObjectException for a pupil
   // without rule-set version and for a list number that the version lacks, before anything
   // changes. A run object serves one run.
   bool Markiere(std::int32_t id, bool neu);

@@ -332,6 +332,23 @@ TEST_F(AbiturberichtPrognose, AbweichungspruefungenOhneAbgeschlosseneFaecher) {
                 "Deutsch, Englisch\r");
 }
 
+// A subject whose code names no subject has the empty name, and is listed all the same: the
+// list counts subjects, not names. (An empty first name used to drop the ", " after it, and an
+// empty name alone the whole block.)
+TEST_F(AbiturberichtPrognose, AbweichungspruefungMitLeeremNamen) {
+  Abiturdaten abi = OffeneMuendlichePruefungen();
+  abi.LiefereAbiturfach(1)->Kuerzel = "XX";
+  abi.LiefereAbiturfach(1)->NoteDurchschnitt = "5.5";
+  AbiturStatistik statistik;
+  statistik.AbiGesamt = {0, 30, 30, 30, 30};
+  statistik.Block2Summe = 120;
+  EXPECT_EQ(abi.PruefAnalyse(statistik, Abiturprognose()),
+            kOffen + "\rAbweichungsprüfungen sind in folgenden Fächern notwendig:\r\r");
+  abi.LiefereAbiturfach(3)->NoteDurchschnitt = "5.5";
+  EXPECT_EQ(abi.PruefAnalyse(statistik, Abiturprognose()),
+            kOffen + "\rAbweichungsprüfungen sind in folgenden Fächern notwendig:\r, Englisch\r");
+}
+
 // A later analysis that stops at the missing grades keeps the verdict of the earlier one.
 TEST_F(AbiturberichtPrognose, StatusBleibtBeiFehlendenNoten) {
   auto schueler = Abiturient({{"04", "03", "05"}, {"", "", "", "04"}, ""});

@@ -162,9 +162,11 @@ TEST_F(LaufbahnTest, SpracheVonBisDesErstenFachsMitDemCode) {
 
 // --- The record -------------------------------------------------------------------------------
 
-// A subject record under a block of one half-year: code, no subject marks, one course taken.
-std::string EinFach(const std::string& code) {
-  return Bytes({static_cast<unsigned char>(code.size())}) + code + Bytes({0x01, 0x00}) + "," +
+// A subject record under a block of one half-year: code, the subject marks (none unless given, a
+// Mengentext of one digit), one course taken.
+std::string EinFach(const std::string& code, const std::string& fachmarken = ",") {
+  return Bytes({static_cast<unsigned char>(code.size())}) + code +
+         Bytes({static_cast<unsigned char>(fachmarken.size()), 0x00}) + fachmarken +
          Bytes({0x01, 0x00, 0x01, 0x00, 0x03, 0x00}) + ",0," + Bytes({0x00, 0x00, 0x00, 0x00});
 }
 
@@ -178,6 +180,35 @@ TEST(LaufbahnSatzTest, LiestInKatalogordnungUndSchreibtSieZurueck) {
   EXPECT_TRUE(strom.AmEnde());
   EXPECT_EQ(Reihenfolge(l), "D M X");
   EXPECT_EQ(Geschrieben(l), Bytes({0x02, 0x00}) + EinFach("D") + EinFach("M") + EinFach("X"));
+}
+
+// Entries with the same code keep the order in which the record stores them, those of catalogue
+// codes and those of codes it lacks, the empty code too: what the program writes reads back to the
+// same career. (Each entry after the first went directly behind the first of its code, so three
+// of one code changed places on every load and save, and with them the one found first.)
+TEST(LaufbahnSatzTest, GleicheCodesBehaltenIhreFolge) {
+  const GeladenerBlock block(Laufbahnblock(1));
+  std::string gespeichert = Bytes({0x0A, 0x00});  // upper bound 10: eleven subjects
+  for (const char* marke : {",1,", ",2,", ",3,"})
+    gespeichert += EinFach("M", marke) + EinFach("", marke) + EinFach("D", marke) +
+                   (marke[1] == '3' ? "" : EinFach("X", marke));
+  Datenstrom strom(gespeichert);
+  const LaufbahnDaten l(strom);
+  ASSERT_FALSE(strom.Fehlerhaft());
+  ASSERT_TRUE(strom.AmEnde());
+
+  // D and M in catalogue order; the empty code and X, which the catalogue lacks, as stored.
+  std::string geordnet = Bytes({0x0A, 0x00});
+  for (const char* code : {"D", "M"})
+    for (const char* marke : {",1,", ",2,", ",3,"})
+      geordnet += EinFach(code, marke);
+  geordnet += EinFach("", ",1,") + EinFach("X", ",1,") + EinFach("", ",2,") + EinFach("X", ",2,") +
+              EinFach("", ",3,");
+  EXPECT_EQ(Geschrieben(l), geordnet);
+  EXPECT_EQ(l.FindeFachdaten("M")->Fachmarkierung.Ausgeben(), ",1,");
+
+  Datenstrom wieder(geordnet);
+  EXPECT_EQ(Geschrieben(LaufbahnDaten(wieder)), geordnet);
 }
 
 TEST(LaufbahnSatzTest, LeererSatzGibtLeereLaufbahn) {

@@ -134,6 +134,24 @@ TEST(APODateiDarstellungTest, ZelleAusDenStilenDerMarkenInAufsteigenderFolge) {
   }
 }
 
+// A cell with thousands of marks, held in descending order: the styles still apply in ascending
+// order, and the merge takes no longer than sorting the numbers. (It used to ask for the smallest
+// number anew in each round, over the whole set: 4,000 marks took minutes.)
+TEST(APODateiDarstellungTest, TausendeMarkenInAufsteigenderFolge) {
+  const auto block = StilBlock();
+  Menge marken;
+  for (int mark = 7999; mark >= 0; --mark)
+    marken.Einfuegen(mark);
+  marken.Einfuegen("abc");
+  EXPECT_EQ(
+      block->KursDarstellung(marken),
+      Erwartet(
+          {.Zeichen = "X", .fett = true, .kursiv = true, .unterstrichen = true, .farbe = kRot}));
+  EXPECT_EQ(block->FachDarstellung(marken),
+            Erwartet({.Zeichen = "a", .geklammert = true, .kursiv = true, .farbe = kGelb}));
+  EXPECT_EQ(APODatei::ErsteMarkNummer(marken), 0);
+}
+
 TEST(APODateiDarstellungTest, ZellenDesBeispielblocks) {
   const auto block = regelwerk::Lesen(regelwerk::KleinerBlock());
   ASSERT_NE(block, nullptr);

@@ -315,6 +315,25 @@ TEST(APODateiTest, SprachenAllerVersionenStehenJeEinmalInIhrerErstenFolge) {
   EXPECT_EQ(block->APOZeigen(0)->APOFremdsprachenFort().Ausgeben(), ",E,F,L,");
 }
 
+// Fifty versions of 5,000 languages each, every version repeating half of the one before: each
+// language stands once, in the order of its first appearance. Merging each version into the block
+// is linear in the sets' sizes (it used to search the block's whole text for every language: 20
+// such versions took 34 s to load).
+TEST(APODateiTest, VieleSprachenVielerVersionen) {
+  constexpr int kAnzahlVersionen = 50;
+  constexpr int kSprachen = 5000;
+  BlockSatz satz;
+  for (int v = 0; v < kAnzahlVersionen; ++v)
+    satz.Versionen.push_back(regelwerk::VersionMitVielenSprachen(v, v * kSprachen / 2, kSprachen));
+  const auto block = Gelesen(satz);
+
+  const Menge& alle = block->AlleFremdsprachenFort();
+  ASSERT_EQ(alle.Anzahl(), (kAnzahlVersionen + 1) * kSprachen / 2);
+  for (std::int32_t i = 1; i <= alle.Anzahl(); i += 997)
+    ASSERT_EQ(alle.Element(i), regelwerk::Sprachkuerzel(i - 1)) << i;
+  EXPECT_EQ(alle.Element(alle.Anzahl()), regelwerk::Sprachkuerzel(alle.Anzahl() - 1));
+}
+
 // --- Grades of grade system 0 -----------------------------------------------------------------
 
 TEST(APODateiTest, NotenlisteHaeltDieNotenDesErstenNotensystemsSelbst) {

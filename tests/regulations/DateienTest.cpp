@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "regulations/Dateien.h"
 
@@ -93,6 +95,43 @@ TEST_F(DateienTest, ErsetzteDateiBehaeltIhreRechte) {
   ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ziel, "neu"));
   EXPECT_EQ(fs::status(ziel).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The temporary file has a name of its own: a file or a folder that happens to be called
+// "<target>.tmp" is neither overwritten and renamed away nor in the way.
+TEST_F(DateienTest, FremdeTmpDateiBleibtUnberuehrt) {
+  const fs::path ziel = Pfad("ZIRUZurad.tvl");
+  Ablegen(Pfad("ZIRUZurad.tvl.tmp"), "fremd");
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ziel, "neu"));
+  EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
+  EXPECT_EQ(Dateien::LesenDatei(Pfad("ZIRUZurad.tvl.tmp")), "fremd");
+
+  fs::remove(Pfad("ZIRUZurad.tvl.tmp"));
+  fs::create_directory(Pfad("ZIRUZurad.tvl.tmp"));
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ziel, "wieder neu"));
+  EXPECT_EQ(Dateien::LesenDatei(ziel), "wieder neu");
+  EXPECT_EQ(AndereEintraege(ziel), 1);
+}
+
+// Two writers of one target at the same time each succeed, and the file is always one of the two
+// texts whole: neither takes the other's temporary file.
+TEST_F(DateienTest, ZweiSchreiberStoerenSichNicht) {
+  const fs::path ziel = Pfad("ZIRUZurad.tvl");
+  const std::string texte[2] = {std::string(4000, 'a'), std::string(6000, 'b')};
+  int fehlschlaege[2] = {0, 0};
+  std::vector<std::thread> schreiber;
+  for (int w = 0; w < 2; ++w)
+    schreiber.emplace_back([&, w] {
+      for (int i = 0; i < 100; ++i)
+        if (!Dateien::SchreibenDateiAtomar(ziel, texte[w])) ++fehlschlaege[w];
+    });
+  for (std::thread& t : schreiber)
+    t.join();
+  EXPECT_EQ(fehlschlaege[0], 0);
+  EXPECT_EQ(fehlschlaege[1], 0);
+  const auto inhalt = Dateien::LesenDatei(ziel);
+  EXPECT_TRUE(inhalt == texte[0] || inhalt == texte[1]);
+  EXPECT_EQ(AndereEintraege(ziel), 0);
 }
 
 TEST_F(DateienTest, FehlgeschlagenesSchreibenLaesstAllesWieEsWar) {

@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "regulations/Datenstrom.h"
 #include "regulations/Menge.h"
+#include "regulations/Texthilfen.h"
 
 namespace ziru {
 namespace {
@@ -317,6 +320,133 @@ TEST(MengeTest, SatzAusKaputtenDatenGibtLeereMengeUndFehler) {
   const Menge m(strom);
   EXPECT_TRUE(strom.Fehlerhaft());
   EXPECT_EQ(m.Ausgeben(), ",");
+}
+
+// A set longer than its record is cut behind its last whole element: what is read back holds the
+// first elements, each whole, and nothing the set did not hold.
+TEST(MengeTest, ZuLangerSatzEndetHinterGanzemElement) {
+  Menge m;
+  for (int i = 0; i < 4000; ++i)
+    m.Einfuegen("Fach" + std::to_string(i));  // some 34,000 bytes of text
+  ASSERT_GT(m.Ausgeben().size(), Datenstrom::kLangtextMax);
+  Datenstrom strom;
+  m.Speichern(strom);
+  Datenstrom lesen(strom.Daten());
+  const Menge gelesen(lesen);
+  ASSERT_FALSE(lesen.Fehlerhaft());
+  EXPECT_LE(gelesen.Ausgeben().size(), Datenstrom::kLangtextMax);
+  ASSERT_GT(gelesen.Anzahl(), 0);
+  for (std::int32_t i = 1; i <= gelesen.Anzahl(); ++i)
+    ASSERT_EQ(gelesen.Element(i), m.Element(i)) << i;
+  EXPECT_EQ(m.Ausgeben().substr(0, gelesen.Ausgeben().size()), gelesen.Ausgeben());
+  // One more element would not have fitted.
+  EXPECT_GT(gelesen.Ausgeben().size() + m.Element(gelesen.Anzahl() + 1).size() + 1,
+            Datenstrom::kLangtextMax);
+}
+
+// The set as its definition reads: every operation a search in or an edit of the Mengentext. The
+// indexed set must answer exactly as this one does, for small sets and for those with an index.
+class Textmenge {
+ public:
+  explicit Textmenge(std::string text) : zText(std::move(text)) {}
+  const std::string& Text() const { return zText; }
+  bool Enthalten(std::string_view s) const { return zText.find(Muster(s)) != std::string::npos; }
+  void Einfuegen(std::string_view s) {
+    if (Enthalten(s)) return;
+    zText += Texthilfen::Getrimmt(s) + ",";
+  }
+  void Entnehmen(std::string_view s) {
+    const std::string m = Muster(s);
+    if (const auto pos = zText.find(m); pos != std::string::npos) zText.replace(pos, m.size(), ",");
+  }
+  std::vector<std::string> Elemente() const {
+    std::vector<std::string> e;
+    for (std::size_t a = 0, b; (b = zText.find(',', a + 1)) != std::string::npos; a = b)
+      e.push_back(zText.substr(a + 1, b - a - 1));
+    return e;
+  }
+
+ private:
+  static std::string Muster(std::string_view s) { return "," + Texthilfen::Getrimmt(s) + ","; }
+  std::string zText;
+};
+
+TEST(MengeTest, GleichtDemMengentextInJederGroesse) {
+  // Few distinct texts, so that sets hit their elements often; among them the empty text, texts
+  // that differ only by white space at an end, and pairs spanning two elements.
+  const std::vector<std::string> texte = {"",   "a",  "b",   " a",  "a\t", "\ta", "10", "1",
+                                          "ab", "ba", "a,b", "b,a", ",",   "D",   "d",  "DE"};
+  std::mt19937 zufall(13);
+  const auto zufallText = [&] {
+    if (zufall() % 3 == 0) return std::to_string(zufall() % 80);  // many, for large sets
+    return texte[zufall() % texte.size()];
+  };
+  for (int durchlauf = 0; durchlauf < 25; ++durchlauf) {
+    Menge m;
+    Textmenge modell(",");
+    for (int schritt = 0; schritt < 400; ++schritt) {
+      const std::string t = zufallText();
+      switch (zufall() % 8) {
+        case 0:
+        case 1:
+        case 2:
+          m.Einfuegen(t);
+          modell.Einfuegen(t);
+          break;
+        case 3:
+          m.Entnehmen(t);
+          modell.Entnehmen(t);
+          break;
+        case 4: {
+          // Another set of either size, as union, difference or intersection.
+          Menge n;
+          Textmenge andere(",");
+          for (std::uint32_t k = zufall() % 40; k > 0; --k) {
+            const std::string e = zufallText();
+            n.Einfuegen(e);
+            andere.Einfuegen(e);
+          }
+          const std::uint32_t art = zufall() % 3;
+          for (const std::string& e : andere.Elemente()) {
+            if (art == 0) modell.Einfuegen(e);
+            if (art == 1) modell.Entnehmen(e);
+          }
+          if (art == 0) m.MengeEinfuegen(n);
+          if (art == 1) m.MengeEntnehmen(n);
+          if (art == 2) {
+            std::string schnitt = ",";
+            for (const std::string& e : modell.Elemente())
+              if (andere.Enthalten(e)) schnitt += e + ",";
+            modell = Textmenge(schnitt);
+            const Menge neu = m.SchnittMit(n);
+            m.Schnitt(n);
+            ASSERT_EQ(neu.Ausgeben(), m.Ausgeben());
+          }
+          break;
+        }
+        case 5: {
+          // A text with duplicates, as Setzen and the record reader take it.
+          std::string text;
+          for (std::uint32_t k = zufall() % 30; k > 0; --k)
+            text += std::to_string(zufall() % 12) + ",";
+          m.Setzen(text);
+          modell = Textmenge(Texthilfen::MengenTextNormieren(text));
+          break;
+        }
+        default:
+          break;
+      }
+      ASSERT_EQ(m.Ausgeben(), modell.Text()) << durchlauf << "/" << schritt;
+      const std::vector<std::string> elemente = modell.Elemente();
+      ASSERT_EQ(m.Anzahl(), static_cast<std::int32_t>(elemente.size()));
+      for (std::size_t i = 0; i < elemente.size(); ++i)
+        ASSERT_EQ(m.Element(static_cast<std::int32_t>(i + 1)), elemente[i]);
+      for (const std::string& frage : texte)
+        ASSERT_EQ(m.Enthalten(frage), modell.Enthalten(frage)) << '"' << frage << '"';
+      for (int zahl = 0; zahl < 80; zahl += 7)
+        ASSERT_EQ(m.Enthalten(zahl), modell.Enthalten(std::to_string(zahl))) << zahl;
+    }
+  }
 }
 
 TEST(MengeTest, CloneIstUnabhaengig) {

@@ -301,6 +301,31 @@ inline std::unique_ptr<APODatei> Lesen(const BlockSatz& block) {
   return APODatei::Lesen(strom);
 }
 
+// --- Large blocks ---------------------------------------------------------------------------
+
+// A language code: "S" and the number in base 36, short enough that 5,000 of them fit the record
+// of one set.
+inline std::string Sprachkuerzel(int n) {
+  std::string ziffern;
+  do {
+    ziffern.insert(ziffern.begin(), "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[n % 36]);
+    n /= 36;
+  } while (n > 0);
+  return "S" + ziffern;
+}
+
+// A version whose continued foreign languages are the codes of the numbers von to von + anzahl - 1.
+inline VersionSatz VersionMitVielenSprachen(int nummer, int von, int anzahl) {
+  VersionSatz v;
+  v.APOVersion = nummer;
+  Elemente sprachen;
+  for (int n = von; n < von + anzahl; ++n)
+    sprachen.push_back(Sprachkuerzel(n));
+  v.Basisgruppen = {
+      {.ID = 1, .Bezeichnung = "Fremdsprache fortgeführt", .Faecher = std::move(sprachen)}};
+  return v;
+}
+
 // --- A small sample -------------------------------------------------------------------------
 
 inline const Elemente kOberstufe = {"D", "E", "F", "L", "S", "GE", "M", "PH", "SP"};

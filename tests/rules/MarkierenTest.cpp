@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Laufketten.h"
 #include "MarkierFixture.h"
 #include "PruefFixture.h"
 #include "pupil/Schueler.h"
@@ -26,7 +27,18 @@ using markiertest::Qualifikationsphase;
 using prueftest::FachAngabe;
 using prueftest::KursAngabe;
 
-class Markieren : public MitMarkregeln {};
+class Markieren : public MitMarkregeln {
+ protected:
+  // List 1 with a term counting subjects with "<", which is never fulfilled and never reported
+  // impossible, over four subjects with six graded courses each: nothing cuts its search over 24
+  // candidates (2^24 nodes), and only a budget ends it.
+  std::unique_ptr<Schueler> Unerfuellbar() {
+    Laden(Block({Liste(1, {"(1,1<{1-6,?,?,?})"})}, {"1", "2", "3", "4", "5", "6"}));
+    const std::vector<KursAngabe> sechs(6, KursAngabe{true, "10", ",0,"});
+    return Laufbahnschueler(
+        {{"D", "", sechs}, {"E", "", sechs}, {"M", "", sechs}, {"PH", "", sechs}});
+  }
+};
 
 // Three possible courses, one rule "exactly 2": subject 0 half-year 1 worth 12, subject 0
 // half-year 2 worth 8, subject 1 half-year 1 worth 10. Mark 5 is allowed in half-years 1 and 2
@@ -202,6 +214,57 @@ TEST_F(Markieren, FehlerInDerBedingungLaesstKeineListeLaufend) {
   EXPECT_THROW(auswertung.Pruefe("mark+(1)"), NilObjectException);
 }
 
+// Lists whose rules each start the next list's run: one rule each makes a chain 15,000 runs deep,
+// which used to exhaust the stack; two rules each double the runs with every list (24 lists took
+// longer than 300 s). Both stop at the evaluation's limit of runs inside runs, where the next
+// list's condition is false.
+struct Laufkette {
+  const char* name;
+  int listen;
+  int regeln;
+};
+
+class Laufketten : public MitMarkregeln, public ::testing::WithParamInterface<Laufkette> {};
+
+TEST_P(Laufketten, EndenAnDerGrenzeVerschachtelterLaeufe) {
+  const Laufkette& k = GetParam();
+  Laden(Block(laufketten::Kette(k.listen, k.regeln, markiertest::kKlausur)));
+  auto s = Laufbahnschueler(Qualifikationsphase());
+  Auswertung auswertung(*s);
+  // The innermost run's rules do not apply, so it succeeds, and so does every run around it.
+  EXPECT_TRUE(auswertung.Pruefe("mark+(1)"));
+  EXPECT_EQ(auswertung.VerschachtelteLaeufe(), Auswertung::kMaxVerschachtelteLaeufe);
+  EXPECT_EQ(Markiert(*s), "PH3");
+  // The limit holds for the whole evaluation: a second run starts no runs inside it.
+  EXPECT_TRUE(auswertung.Pruefe("mark+(1)"));
+  EXPECT_EQ(auswertung.VerschachtelteLaeufe(), Auswertung::kMaxVerschachtelteLaeufe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verschachtelt, Laufketten,
+                         ::testing::Values(Laufkette{"Kette", 15'000, 1},
+                                           Laufkette{"Verzweigung", 24, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The runs of one evaluation share one budget of nodes. A rule set that cannot be met spends a
+// run's own budget; four of them spend the evaluation's, and a fifth "mark0" is false without
+// running: it does not even remove the mark first. A new evaluation has its budget again.
+TEST_F(Markieren, KnotenDerAuswertungSindGeteilt) {
+  auto s = Unerfuellbar();
+  Auswertung auswertung(*s);
+  for (int lauf = 0; lauf < 4; ++lauf)
+    EXPECT_FALSE(auswertung.Pruefe("mark0(1)")) << lauf;
+  EXPECT_EQ(auswertung.VerbrauchteKnoten(), Auswertung::kMaxKnoten);
+
+  s->Laufbahn.FachdatenZeigen(0)->KursZeigen(1)->Markierung.Einfuegen(markiertest::kKlausur);
+  EXPECT_FALSE(auswertung.Pruefe("mark0(1)"));
+  EXPECT_EQ(Markiert(*s), "D1");
+
+  Auswertung neue(*s);
+  EXPECT_FALSE(neue.Pruefe("mark0(1)"));
+  EXPECT_EQ(Markiert(*s), "");
+  EXPECT_EQ(neue.VerbrauchteKnoten(), Markierungslauf::kMaxKnoten + 2);
+}
+
 TEST_F(Markieren, FehlendeListeOderVersion) {
   Laden(Block({Liste(1, {"(0,1={3-4,?,?,?})"})}));
   auto s = Laufbahnschueler(Qualifikationsphase());
@@ -259,11 +322,7 @@ TEST_F(Markieren, GrenzeOhneLoesungScheitert) {
 // A term counting subjects with "<" is never fulfilled and never reported impossible, so nothing
 // cuts the search over 24 candidates (2^24 nodes); the budget ends it with false.
 TEST_F(Markieren, UnerfuellbarerRegelsatzEndetAnDerGrenze) {
-  Laden(Block({Liste(1, {"(1,1<{1-6,?,?,?})"})}, {"1", "2", "3", "4", "5", "6"}));
-  const KursAngabe k{true, "10", ",0,"};
-  const std::vector<KursAngabe> sechs(6, k);
-  auto s =
-      Laufbahnschueler({{"D", "", sechs}, {"E", "", sechs}, {"M", "", sechs}, {"PH", "", sechs}});
+  auto s = Unerfuellbar();
   Auswertung auswertung(*s);
   Markierungslauf lauf(auswertung, *s);
   EXPECT_FALSE(lauf.Markiere(1, true));

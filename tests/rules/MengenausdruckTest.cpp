@@ -117,8 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Verschachtelung, Mengenausdruck,
-    ::testing::Values(MengenZeile{"BisZurGrenze", Geklammert(P, Auswertung::kMaxTiefe),
+    // P nests "[" in "{": with them, kMaxTiefe - 2 groups reach the limit.
+    ::testing::Values(MengenZeile{"BisZurGrenze", Geklammert(P, Auswertung::kMaxTiefe - 2),
                                   Musterschueler, ",D,M,", ""},
+                      MengenZeile{"MusterklammernZaehlenMit",
+                                  Geklammert(P, Auswertung::kMaxTiefe - 1), Musterschueler, ",",
+                                  ""},
                       MengenZeile{"UeberDerGrenzeLeer", Geklammert(P, Auswertung::kMaxTiefe + 1),
                                   Musterschueler, ",", ""},
                       MengenZeile{"UeberDerGrenzeGanzerAusdruckLeer",

@@ -110,13 +110,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ZahlZeile{"UeberDerGrenzeGanzerAusdruckNull",
                                 "1+" + Geklammert("7", Auswertung::kMaxTiefe + 1) + "<3",
                                 LeererSchueler, 0.0f, "<3"},
-                      // A set group inside a number group counts on the same depth.
+                      // A set group inside a number group counts on the same depth, and so
+                      // do the braces of a pattern: "[", 254 "(" and "{" make 256.
                       ZahlZeile{"MengeInZahlZaehltMit",
                                 "[" + Geklammert("{?,?,?,?}", Auswertung::kMaxTiefe) + "]",
                                 Musterschueler, 0.0f, ""},
-                      ZahlZeile{"MengeInZahlBisZurGrenze",
+                      ZahlZeile{"MusterklammerZaehltMit",
                                 "[" + Geklammert("{?,?,?,?}", Auswertung::kMaxTiefe - 1) + "]",
+                                Musterschueler, 0.0f, ""},
+                      ZahlZeile{"MengeInZahlBisZurGrenze",
+                                "[" + Geklammert("{?,?,?,?}", Auswertung::kMaxTiefe - 2) + "]",
                                 Musterschueler, 7.0f, ""},
+                      ZahlZeile{"PunkteMusterZaehltMit",
+                                Geklammert("punkte({1,1,?,?})", Auswertung::kMaxTiefe - 1),
+                                Musterschueler, 0.0f, ""},
+                      ZahlZeile{"PunkteMusterBisZurGrenze",
+                                Geklammert("punkte({1,1,?,?})", Auswertung::kMaxTiefe - 2),
+                                Musterschueler, 9.0f, ""},
                       ZahlZeile{"SehrTiefEndet", Geklammert("7", 20000), LeererSchueler, 0.0f, ""}),
     ZeilenName());
 
