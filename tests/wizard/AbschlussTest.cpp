@@ -6,8 +6,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,7 +157,21 @@ TEST_F(AbschlussTest, VersendenNeinSchreibtNichts) {
   EXPECT_TRUE(Pupil().istGeaendert);
 }
 
-TEST_F(AbschlussTest, VersendenSchreibtBeideDateienUndErsetztDieAlteWahldatei) {
+// The file that is mailed is the one just written: the order carries its bytes under its name.
+TEST_F(AbschlussTest, VersendenSchreibtBeideDateienUndVerschicktDieNeueWahldatei) {
+  const fs::path konfig = Ordner.parent_path() / (Ordner.filename().string() + "-konfig");
+  fs::create_directories(konfig / "ZIRUZurad");
+  {
+    std::ofstream(konfig / "ZIRUZurad" / "smtp.ini")
+        << "[General]\nSMTPServer=localhost\nSMTPKonto=laufbahn@schule.example\n"
+           "SMTPPasswort=geheim\n";
+  }
+  fs::permissions(konfig / "ZIRUZurad" / "smtp.ini",
+                  fs::perms::owner_read | fs::perms::owner_write);
+  const char* alt = std::getenv("XDG_CONFIG_HOME");
+  const std::optional<std::string> altesXdg = alt ? std::optional<std::string>(alt) : std::nullopt;
+  setenv("XDG_CONFIG_HOME", konfig.c_str(), 1);
+
   Assistentneu& a = Bereit();
   SprachenBox(a, true);
   ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / kWahldatei, "alte Wahl"));
@@ -165,6 +183,27 @@ TEST_F(AbschlussTest, VersendenSchreibtBeideDateienUndErsetztDieAlteWahldatei) {
   ArbeitsdateiIstDerSchueler(true);
   WahldateiIstDerSchueler(Ordner / kWahldatei, true);
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl"}));
+
+  ASSERT_EQ(Attrappen->Mail.Auftraege.size(), 1u);
+  const std::string& nachricht = Attrappen->Mail.Auftraege[0].Nachricht;
+  const auto wahl = Datei(kWahldatei);
+  ASSERT_TRUE(wahl);
+  const std::string base64 =
+      QByteArray(wahl->data(), static_cast<qsizetype>(wahl->size())).toBase64().toStdString();
+  EXPECT_NE(nachricht.find(std::string("filename=\"") + kWahldatei + "\""), std::string::npos);
+  // The base64 body may be folded into lines; compare without the line ends.
+  std::string ungefaltet;
+  for (char c : nachricht)
+    if (c != '\r' && c != '\n') ungefaltet += c;
+  EXPECT_NE(ungefaltet.find(base64), std::string::npos);
+  EXPECT_TRUE(Warnungen.empty());
+
+  if (altesXdg)
+    setenv("XDG_CONFIG_HOME", altesXdg->c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+  std::error_code egal;
+  fs::remove_all(konfig, egal);
 }
 
 TEST_F(AbschlussTest, SpeichernSchreibtDieWahldateiWohinDerDialogZeigt) {
