@@ -132,7 +132,8 @@ void FaecherPalette::UebernahmeButton_Action() {
 
 void FaecherPalette::AbbrechenButton_Action() {
   Schueler& schueler = Aktuell();
-  if (Laufbahnsatz(schueler.Laufbahn) != zLaufbahnVorher) {
+  bool wieVorher = Laufbahnsatz(schueler.Laufbahn) == zLaufbahnVorher;
+  if (!wieVorher) {
     Datenstrom strom(zLaufbahnVorher);
     LaufbahnDaten vorher(strom);
     // The record was written by this run a moment ago; should it not read back whole, the career
@@ -141,9 +142,12 @@ void FaecherPalette::AbbrechenButton_Action() {
       schueler.Laufbahn = std::move(vorher);
       // Drops the check results and renews the Abitur subjects for the career put back.
       schueler.Geaendert();
-      schueler.istGeaendert = zGeaendertVorher;
+      wieVorher = true;
     }
   }
+  // Also when the clicks undid each other (a subject added and taken out again): each of them
+  // set the flag.
+  if (wieVorher) schueler.istGeaendert = zGeaendertVorher;
   FachMenge = Menge();
   Schliessen();
 }
