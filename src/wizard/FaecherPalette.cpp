@@ -2,7 +2,6 @@
 #include "wizard/FaecherPalette.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -111,11 +110,7 @@ void FaecherPalette::Einrichten(const Menge& faecher) {
   UebernahmeButton().Oben(hoehe + kKnopfabstand);
   AbbrechenButton().Oben(hoehe + kKnopfabstand);
   Groesse(Breite(), hoehe + kFensterrand);
-  zListBoxFaecher.AuswahlMenge.Leeren();
-  const LaufbahnDaten& laufbahn = Aktuell().Laufbahn;
-  for (std::int32_t i = 0; i <= laufbahn.FachdatenMax(); ++i)
-    zListBoxFaecher.AuswahlMenge.Einfuegen(laufbahn.FachdatenZeigen(i)->Fachkuerzel);
-  liste.ZelleNeuZeichnen(-1, -1);
+  zListBoxFaecher.LaufbahnAuswaehlen(Aktuell().Laufbahn);
 }
 
 // Over every subject some half-year allows, not only those offered: a career subject that the
