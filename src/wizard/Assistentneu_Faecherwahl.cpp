@@ -1,6 +1,5 @@
 // Assistentneu: the page "Fächerwahl": the subjects of the introductory phase picked in the grid
 // and taken into the career at once.
-#include "platform/Liste.h"
 #include "pupil/Fachauswahl.h"
 #include "pupil/Schueler.h"
 #include "wizard/Assistentneu.h"
@@ -8,11 +7,7 @@
 namespace ziru {
 
 void Assistentneu::FaecherLaden() {
-  zListBoxFaecher.AuswahlMenge.Leeren();
-  const LaufbahnDaten& laufbahn = Aktuell().Laufbahn;
-  for (std::int32_t i = 0; i <= laufbahn.FachdatenMax(); ++i)
-    zListBoxFaecher.AuswahlMenge.Einfuegen(laufbahn.FachdatenZeigen(i)->Fachkuerzel);
-  zListBoxFaecher.Liste().ZelleNeuZeichnen(-1, -1);
+  zListBoxFaecher.LaufbahnAuswaehlen(Aktuell().Laufbahn);
 }
 
 // Only subjects of AlleFaecher change; since the selection started with every career subject,

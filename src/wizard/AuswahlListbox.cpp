@@ -6,6 +6,8 @@
 #include "platform/Anwendung.h"
 #include "platform/Grafik.h"
 #include "platform/Liste.h"
+#include "pupil/FachDaten.h"
+#include "pupil/LaufbahnDaten.h"
 #include "regulations/APODatei.h"
 #include "regulations/Anwendungsdaten.h"
 #include "regulations/Fach.h"
@@ -67,6 +69,13 @@ void AuswahlListbox::FaecherEintragen(const Menge& m) {
     if (fach && m.Enthalten(fach->Kuerzel)) codes.push_back(fach->Kuerzel);
   }
   Auffuellen(codes, 2);
+}
+
+void AuswahlListbox::LaufbahnAuswaehlen(const LaufbahnDaten& laufbahn) {
+  AuswahlMenge.Leeren();
+  for (std::int32_t i = 0; i <= laufbahn.FachdatenMax(); ++i)
+    AuswahlMenge.Einfuegen(laufbahn.FachdatenZeigen(i)->Fachkuerzel);
+  zListe.ZelleNeuZeichnen(-1, -1);
 }
 
 void AuswahlListbox::NotenEintragen() {

@@ -14,6 +14,8 @@ class Liste;
 
 namespace ziru {
 
+class LaufbahnDaten;
+
 // Works on a list box of the window without heading row whose columns share its width. A click
 // on a cell toggles its text in or out of AuswahlMenge; a drag with Shift held adds the text of
 // every cell of the dragged rectangle. Selected cells are yellow, all others white, the text
@@ -38,6 +40,8 @@ class AuswahlListbox {
   // order, a row per column count; the height becomes rows x row height + 2. With none of the
   // catalogue's codes the grid has no rows and keeps its height.
   void FaecherEintragen(const Menge& m);
+  // Selects exactly the codes of the career's subjects, then repaints every cell.
+  void LaufbahnAuswaehlen(const LaufbahnDaten& laufbahn);
   // Refills the cells with every grade abbreviation of the regulations; height rows x row height.
   void NotenEintragen();
   // The row or column under a position in pixels from the grid's top or left edge: the

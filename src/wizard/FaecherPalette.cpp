@@ -2,7 +2,6 @@
 #include "wizard/FaecherPalette.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -111,11 +110,7 @@ void FaecherPalette::Einrichten(const Menge& faecher) {
   UebernahmeButton().Oben(hoehe + kKnopfabstand);
   AbbrechenButton().Oben(hoehe + kKnopfabstand);
   Groesse(Breite(), hoehe + kFensterrand);
-  zListBoxFaecher.AuswahlMenge.Leeren();
-  const LaufbahnDaten& laufbahn = Aktuell().Laufbahn;
-  for (std::int32_t i = 0; i <= laufbahn.FachdatenMax(); ++i)
-    zListBoxFaecher.AuswahlMenge.Einfuegen(laufbahn.FachdatenZeigen(i)->Fachkuerzel);
-  liste.ZelleNeuZeichnen(-1, -1);
+  zListBoxFaecher.LaufbahnAuswaehlen(Aktuell().Laufbahn);
 }
 
 // Over every subject some half-year allows, not only those offered: a career subject that the
@@ -132,7 +127,8 @@ void FaecherPalette::UebernahmeButton_Action() {
 
 void FaecherPalette::AbbrechenButton_Action() {
   Schueler& schueler = Aktuell();
-  if (Laufbahnsatz(schueler.Laufbahn) != zLaufbahnVorher) {
+  bool wieVorher = Laufbahnsatz(schueler.Laufbahn) == zLaufbahnVorher;
+  if (!wieVorher) {
     Datenstrom strom(zLaufbahnVorher);
     LaufbahnDaten vorher(strom);
     // The record was written by this run a moment ago; should it not read back whole, the career
@@ -141,9 +137,12 @@ void FaecherPalette::AbbrechenButton_Action() {
       schueler.Laufbahn = std::move(vorher);
       // Drops the check results and renews the Abitur subjects for the career put back.
       schueler.Geaendert();
-      schueler.istGeaendert = zGeaendertVorher;
+      wieVorher = true;
     }
   }
+  // Also when the clicks undid each other (a subject added and taken out again): each of them
+  // set the flag.
+  if (wieVorher) schueler.istGeaendert = zGeaendertVorher;
   FachMenge = Menge();
   Schliessen();
 }

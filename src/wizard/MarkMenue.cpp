@@ -33,6 +33,11 @@ bool Angeboten(const Markierung& m, std::string_view kuerzel, const Menge& marke
   return m.FachMoeglich(kuerzel) && !m.Blockiert(marken) && m.manuell;
 }
 
+// An item is checked when the subject, where one is given, carries the mark.
+bool Traegt(const FachDaten* fach, const Markierung& m) {
+  return fach && fach->Fachmarkierung.Enthalten(m.ID);
+}
+
 }  // namespace
 
 void MarkMenue::Anfuegen(const Markierung& m, bool haken) {
@@ -43,18 +48,21 @@ void MarkMenue::Trenner() {
   zEintraege.push_back({"-", false, std::nullopt});
 }
 
+void MarkMenue::Fachmarken(const APOGost& apo, std::string_view kuerzel, const Menge& marken,
+                           const FachDaten* fach) {
+  JedeMarke(apo, Liste::Fach, 0, [&](const Markierung& m) {
+    if (Angeboten(m, kuerzel, marken)) Anfuegen(m, Traegt(fach, m));
+  });
+}
+
 void MarkMenue::FachMarkAnpassen(const APOGost& apo, std::string_view kuerzel, const Menge& marken,
                                  const FachDaten& fach) {
-  JedeMarke(apo, Liste::Fach, 0, [&](const Markierung& m) {
-    if (Angeboten(m, kuerzel, marken)) Anfuegen(m, fach.Fachmarkierung.Enthalten(m.ID));
-  });
+  Fachmarken(apo, kuerzel, marken, &fach);
 }
 
 void MarkMenue::FachMarkAnpassen(const APOGost& apo, std::string_view kuerzel,
                                  const Menge& marken) {
-  JedeMarke(apo, Liste::Fach, 0, [&](const Markierung& m) {
-    if (Angeboten(m, kuerzel, marken)) Anfuegen(m, false);
-  });
+  Fachmarken(apo, kuerzel, marken, nullptr);
 }
 
 void MarkMenue::KursMarkAnpassen(const APOGost& apo, std::string_view kuerzel,
@@ -101,23 +109,22 @@ void MarkMenue::BlockMarkAnpassen(std::int32_t halbjahr) {
   });
 }
 
-void MarkMenue::GesamtMarkAnpassen(const APOGost& apo, std::string_view kuerzel) {
+void MarkMenue::Gesamtmarken(const APOGost& apo, std::string_view kuerzel, const FachDaten* fach) {
   const auto passt = [&](const Markierung& m) {
-    if (m.FachMoeglich(kuerzel) && m.manuell) Anfuegen(m, false);
+    if (m.FachMoeglich(kuerzel) && m.manuell) Anfuegen(m, Traegt(fach, m));
   };
   JedeMarke(apo, Liste::Fach, 0, passt);
   Trenner();
   JedeMarke(apo, Liste::Kurs, 0, passt);
 }
 
+void MarkMenue::GesamtMarkAnpassen(const APOGost& apo, std::string_view kuerzel) {
+  Gesamtmarken(apo, kuerzel, nullptr);
+}
+
 void MarkMenue::GesamtMarkAnpassen(const APOGost& apo, std::string_view kuerzel,
                                    const FachDaten& fach) {
-  const auto passt = [&](const Markierung& m) {
-    if (m.FachMoeglich(kuerzel) && m.manuell) Anfuegen(m, fach.Fachmarkierung.Enthalten(m.ID));
-  };
-  JedeMarke(apo, Liste::Fach, 0, passt);
-  Trenner();
-  JedeMarke(apo, Liste::Kurs, 0, passt);
+  Gesamtmarken(apo, kuerzel, &fach);
 }
 
 std::optional<std::int32_t> MarkMenue::Aufklappen() const {

@@ -71,6 +71,11 @@ class MarkMenue {
  private:
   void Anfuegen(const Markierung& m, bool haken);
   void Trenner();
+  // The two forms of FachMarkAnpassen and of GesamtMarkAnpassen; without a subject no item is
+  // checked.
+  void Fachmarken(const APOGost& apo, std::string_view kuerzel, const Menge& marken,
+                  const FachDaten* fach);
+  void Gesamtmarken(const APOGost& apo, std::string_view kuerzel, const FachDaten* fach);
 
   const APOGost* zAktuelleAPO = nullptr;
   std::vector<Eintrag> zEintraege;

@@ -144,6 +144,17 @@ TEST_F(FaecherPaletteTest, AbbrechenStelltLaufbahnUndAenderungsstandWiederHer) {
   EXPECT_EQ(Grid(a).Zeilenanzahl(), 12);
   EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), "");
 
+  // Clicks that undo each other leave the career as it was: nothing to save either.
+  PaletteBedienen(
+      [&](FaecherPalette&, QWidget* w) {
+        Klicken(w, 0, 3);
+        Klicken(w, 0, 3);
+        EXPECT_TRUE(Pupil().istGeaendert);
+      },
+      "AbbrechenButton");
+  EXPECT_EQ(Laufbahnsatz(), vorher);
+  EXPECT_FALSE(Pupil().istGeaendert);
+
   // An edit before opening stays an edit; closing through the window manager cancels too.
   GridKlicken(0, 1);
   ASSERT_TRUE(Pupil().istGeaendert);

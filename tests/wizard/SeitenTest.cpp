@@ -223,5 +223,39 @@ TEST_F(SeitenTest, LangeListenEndenAmSeitenfussUndRollen) {
   EXPECT_EQ(a.Steuer<Liste>("Abiturfachliste").Hoehe(), 18 * 20 + 2);
 }
 
+TEST_F(SeitenTest, KlausurUndAbiturlisteEndenAmSeitenfussUndRollen) {
+  // Every subject and three the regulations lack, all taken in the introductory phase: 21 rows
+  // on both pages, 422 pixels where the page holds 386.
+  const Menge alle = Pupil().GeltendeAPO().APOFaecher();
+  AuswahlUebernehmen(Pupil(), alle, alle);
+  for (const char* code : {"X1", "X2", "X3"})
+    Pupil().Laufbahn.FachdatenAnfuegen(NeuesFach(code));
+  for (std::int32_t i = 0; i <= Pupil().Laufbahn.FachdatenMax(); ++i) {
+    Pupil().Laufbahn.FachdatenZeigen(i)->KursAn(1);
+    Pupil().Laufbahn.FachdatenZeigen(i)->KursAn(2);
+  }
+  Assistentneu& a = Oeffnen();
+  struct Fall {
+    int Seite;
+    const char* Liste;
+    const char* Trenner;
+  };
+  for (const Fall& fall :
+       {Fall{2, "Klausurliste", "KLBSeparator"}, Fall{3, "Abiturfachliste", "ALBSeparator"}}) {
+    SCOPED_TRACE(fall.Liste);
+    Seite(a, fall.Seite);
+    auto& liste = a.Steuer<Liste>(fall.Liste);
+    EXPECT_EQ(liste.Zeilenanzahl(), 21);
+    EXPECT_EQ(liste.Hoehe(), 616 - 230);
+    // Scrolled, the separators go with the rows.
+    liste.ObersteZeile(1);
+    guitest::Verarbeiten();
+    const std::string trenner = std::string(fall.Trenner) + "(0)";
+    EXPECT_EQ(W(QString::fromStdString(trenner))->mapTo(W("Inhalt"), QPoint(0, 0)).y(),
+              a.Steuer<plattform::Trennlinie>(fall.Trenner, 0).Oben() - 20);
+    guitest::Bildschirmfoto(W(), std::string("assistent-lang-") + fall.Liste);
+  }
+}
+
 }  // namespace
 }  // namespace ziru::assistenttest
