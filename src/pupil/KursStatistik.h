@@ -26,6 +26,10 @@ class KursStatistik {
   // The hours of each year at indices 1 to 3; year i covers half-years 2i - 1 and 2i.
   std::array<std::int32_t, 4> Stunden{};
 
+  // The hours of the three years together. Each figure may reach the limits of 32 bits (a formula
+  // is made a whole number by clamping), so their sum needs more.
+  std::int64_t StundenGesamt() const { return std::int64_t{Stunden[1]} + Stunden[2] + Stunden[3]; }
+
   // Formula numbers (`Berechnung.ID` of the pupil's rule-set version).
   std::array<std::int32_t, 5> KurseFormel{0, 4, 5, 6, 7};
   std::array<std::int32_t, 4> StundenFormel{0, 1, 2, 3};

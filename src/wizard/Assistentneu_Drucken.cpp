@@ -173,8 +173,7 @@ void Assistentneu::Druckseite(Grafik& g, const KursStatistik& statistik) {
   Schriftschnitt(g, true, false, false);
   g.Linie(L, y, L, y + Z);
   g.TextZeichnen("Stunden:", L + h(60), Grundlinie(g, y, Z));
-  const std::string gesamt =
-      std::to_string(statistik.Stunden[1] + statistik.Stunden[2] + statistik.Stunden[3]);
+  const std::string gesamt = std::to_string(statistik.StundenGesamt());
   g.TextZeichnen(gesamt, L + GerundeteZahl((F - K) - g.TextBreite(gesamt) / 2),
                  Grundlinie(g, y, Z));
   g.Linie(L + F, y, L + F, y + Z);

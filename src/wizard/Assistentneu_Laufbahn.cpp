@@ -71,18 +71,15 @@ void Assistentneu::UpdateStunden() {
   const KursStatistik statistik = Auswertung(Aktuell()).LiefereKursStatistik();
   const Liste& liste = Laufbahnliste();
   const int y = liste.Oben() + liste.Hoehe() + 2;
-  // Three figures of 32 bits each: their sum needs more.
-  long long summe = 0;
   for (int jahr = 1; jahr <= 3; ++jahr) {
     auto& feld = Steuer<plattform::Textfeld>("EditStunden", jahr - 1);
     feld.Oben(y);
     feld.Text(std::to_string(statistik.Stunden[static_cast<std::size_t>(jahr)]));
-    summe += statistik.Stunden[static_cast<std::size_t>(jahr)];
   }
   Steuer<plattform::Etikett>("StaticStunden").Oben(y);
   auto& alle = Steuer<plattform::Textfeld>("EditStundenAlle");
   alle.Oben(y);
-  alle.Text(std::to_string(summe));
+  alle.Text(std::to_string(statistik.StundenGesamt()));
 }
 
 void Assistentneu::BevFach_Action() {

@@ -29,6 +29,10 @@ TEST(WahldateiTest, NamenOhneUmlauteMitKommaOhneLeerzeichen) {
   basis.Name = "Weiß-Öztürk";
   basis.Vorname = "Änne Luise";
   EXPECT_EQ(WahldateiName(basis), "ZIRUZurad Weiss-Oeztuerk,Aenne Luise.tvw");
+  // No names at all still give a name of the same shape.
+  basis.Name = "";
+  basis.Vorname = "";
+  EXPECT_EQ(WahldateiName(basis), "ZIRUZurad ,.tvw");
 }
 
 TEST(WahldateiTest, ZeichenDieKeinDateinameTraegtWerdenUnterstriche) {

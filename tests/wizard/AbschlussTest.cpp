@@ -67,6 +67,34 @@ class Dateigrenze {
 
 class AbschlussTest : public ImArbeitsordner {
  protected:
+  void TearDown() override {
+    ImArbeitsordner::TearDown();
+    if (!zKonfig.empty()) {
+      if (zAltesXdg)
+        setenv("XDG_CONFIG_HOME", zAltesXdg->c_str(), 1);
+      else
+        unsetenv("XDG_CONFIG_HOME");
+      std::error_code egal;
+      fs::remove_all(zKonfig, egal);
+    }
+  }
+
+  // A mail account in a configuration folder of the test's own, so that "Speichern und
+  // Versenden" gets as far as the (fake) mail client; the old folder is back after the test.
+  void MailkontoEinrichten() {
+    zKonfig = Ordner.parent_path() / (Ordner.filename().string() + "-konfig");
+    fs::create_directories(zKonfig / "ZIRUZurad");
+    {
+      std::ofstream(zKonfig / "ZIRUZurad" / "smtp.ini")
+          << "[General]\nSMTPServer=localhost\nSMTPKonto=laufbahn@schule.example\n"
+             "SMTPPasswort=geheim\n";
+    }
+    fs::permissions(zKonfig / "ZIRUZurad" / "smtp.ini",
+                    fs::perms::owner_read | fs::perms::owner_write);
+    if (const char* alt = std::getenv("XDG_CONFIG_HOME")) zAltesXdg = alt;
+    setenv("XDG_CONFIG_HOME", zKonfig.c_str(), 1);
+  }
+
   // Opens the wizard on the closing page, with the pupil changed since loading and the languages
   // confirmed (the sample has them unconfirmed).
   Assistentneu& Bereit() {
@@ -117,6 +145,10 @@ class AbschlussTest : public ImArbeitsordner {
     std::sort(namen.begin(), namen.end());
     return namen;
   }
+
+ private:
+  fs::path zKonfig;
+  std::optional<std::string> zAltesXdg;
 };
 
 TEST_F(AbschlussTest, ZwischenspeichernSchreibtDieArbeitsdateiDieSichWiederLaedt) {
@@ -159,19 +191,7 @@ TEST_F(AbschlussTest, VersendenNeinSchreibtNichts) {
 
 // The file that is mailed is the one just written: the order carries its bytes under its name.
 TEST_F(AbschlussTest, VersendenSchreibtBeideDateienUndVerschicktDieNeueWahldatei) {
-  const fs::path konfig = Ordner.parent_path() / (Ordner.filename().string() + "-konfig");
-  fs::create_directories(konfig / "ZIRUZurad");
-  {
-    std::ofstream(konfig / "ZIRUZurad" / "smtp.ini")
-        << "[General]\nSMTPServer=localhost\nSMTPKonto=laufbahn@schule.example\n"
-           "SMTPPasswort=geheim\n";
-  }
-  fs::permissions(konfig / "ZIRUZurad" / "smtp.ini",
-                  fs::perms::owner_read | fs::perms::owner_write);
-  const char* alt = std::getenv("XDG_CONFIG_HOME");
-  const std::optional<std::string> altesXdg = alt ? std::optional<std::string>(alt) : std::nullopt;
-  setenv("XDG_CONFIG_HOME", konfig.c_str(), 1);
-
+  MailkontoEinrichten();
   Assistentneu& a = Bereit();
   SprachenBox(a, true);
   ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / kWahldatei, "alte Wahl"));
@@ -197,13 +217,6 @@ TEST_F(AbschlussTest, VersendenSchreibtBeideDateienUndVerschicktDieNeueWahldatei
     if (c != '\r' && c != '\n') ungefaltet += c;
   EXPECT_NE(ungefaltet.find(base64), std::string::npos);
   EXPECT_TRUE(Warnungen.empty());
-
-  if (altesXdg)
-    setenv("XDG_CONFIG_HOME", altesXdg->c_str(), 1);
-  else
-    unsetenv("XDG_CONFIG_HOME");
-  std::error_code egal;
-  fs::remove_all(konfig, egal);
 }
 
 TEST_F(AbschlussTest, SpeichernSchreibtDieWahldateiWohinDerDialogZeigt) {
@@ -235,6 +248,7 @@ TEST_F(AbschlussTest, SpeichernAbgebrochenLaesstDieArbeitsdateiGeschrieben) {
 
 TEST_F(AbschlussTest, SchulmodusSchreibtNurDieWahldatei) {
   Startzustand::Schulmodus = true;
+  MailkontoEinrichten();
   Assistentneu& a = Bereit();
   const auto vorher = Datei("ZIRUZurad.tvl");
 
@@ -252,6 +266,11 @@ TEST_F(AbschlussTest, SchulmodusSchreibtNurDieWahldatei) {
   Druecken("PushVersenden");
   WahldateiIstDerSchueler(Ordner / kWahldatei, true);
   EXPECT_FALSE(Pupil().istGeaendert);
+  // At school as well the choice file goes on to the mail.
+  ASSERT_EQ(Attrappen->Mail.Auftraege.size(), 1u);
+  EXPECT_NE(Attrappen->Mail.Auftraege[0].Nachricht.find(std::string("filename=\"") + kWahldatei),
+            std::string::npos);
+  EXPECT_TRUE(Warnungen.empty());
 
   Pupil().Geaendert();
   Attrappen->Speichern.NaechsteAntwort((Ordner / "wahl.tvw").string());

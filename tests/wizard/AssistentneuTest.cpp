@@ -2,6 +2,7 @@
 // the page switch and the quit question through the menu item and through closing the window.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 
 #include "Assistentumgebung.h"
@@ -177,12 +178,20 @@ TEST_F(AssistentneuTest, DruckenAusJederSeiteGiltAlsErledigt) {
   plattform::Testattrappen attrappen;
   attrappen.Druck.SeiteOk = false;
   Assistentneu& a = Oeffnen();
+  // The item "Drucken" of the window's own menu bar, as the pupil chooses it.
+  auto* menuepunkt = W()->findChild<QAction*>("AblageDrucken");
+  ASSERT_NE(menuepunkt, nullptr);
   for (int seite = 0; seite < 6; ++seite) {
     Seite(a, seite);
     EXPECT_TRUE(a._AblageDrucken_Action()) << seite;
+    const int vorher = attrappen.Druck.SeitenDialoge;
+    menuepunkt->trigger();
+    guitest::Verarbeiten();
+    EXPECT_EQ(attrappen.Druck.SeitenDialoge, vorher + 1) << seite;
   }
   EXPECT_TRUE(a.MenuehandlerVon("AblageDrucken")());
-  EXPECT_EQ(attrappen.Druck.SeitenDialoge, 7);
+  EXPECT_EQ(attrappen.Druck.SeitenDialoge, 13);
+  EXPECT_FALSE(plattform::BeendenAngefordert());
 }
 
 }  // namespace
