@@ -198,8 +198,11 @@ void Assistentneu::Druckseite(Grafik& g, const KursStatistik& statistik) {
     const SprachKurs* sprache = sprachen.ZeigeSprache(i);
     if (!sprache || sprache->IstNeueSprache) continue;
     const double zeile = g.TextHoehe() + g.Oberlaenge();
-    g.TextZeichnen(sprache->Fach + " - " + block.FachNameVonKuerzel(sprache->Fach), L + h(5),
-                   y + zeile);
+    // Each column stops short of the next one, so a long subject name never runs into the class.
+    g.TextZeichnen(
+        Druckhilfen::InBreite(g, sprache->Fach + " - " + block.FachNameVonKuerzel(sprache->Fach),
+                              h(100) - h(5)),
+        L + h(5), y + zeile);
     g.TextZeichnen(sprache->VonKlasse(), L + h(105), y + zeile);
     g.TextZeichnen(sprache->BisKlasse(), L + h(205), y + zeile);
     y = GerundeteZahl(y + zeile);

@@ -7,6 +7,7 @@
 #include "platform/Grafik.h"
 #include "platform/Zeitgeber.h"
 #include "regulations/GanzeZahl.h"
+#include "regulations/Texthilfen.h"
 #include "shell/Version.h"
 
 namespace ziru::Druckhilfen {
@@ -31,6 +32,19 @@ double DruckpunkteHorizontal(double punkte) {
 double DruckpunkteVertikal(double punkte) {
   return Druckpunkte(punkte, Druckereinstellung ? Druckereinstellung->AufloesungVertikal()
                                                 : plattform::Drucker::kAufloesung);
+}
+
+std::string InBreite(plattform::Grafik& g, std::string_view text, double breite) {
+  if (g.TextBreite(text) <= breite) return std::string(text);
+  constexpr std::string_view kAuslassung = "…";
+  // Shortened a character at a time from the end: names are short, so this stays cheap.
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    rest = Texthilfen::AufZeichengrenzeGekuerzt(rest, rest.size() - 1);
+    std::string versuch = std::string(rest) + std::string(kAuslassung);
+    if (g.TextBreite(versuch) <= breite) return versuch;
+  }
+  return std::string();
 }
 
 std::string Fusszeilentext() {

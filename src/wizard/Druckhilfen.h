@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Farbe.h"
 
@@ -27,6 +28,10 @@ extern std::unique_ptr<plattform::Drucker> Druckereinstellung;
 // at the platform's fixed resolution, which also stands before the first print.
 double DruckpunkteHorizontal(double punkte);
 double DruckpunkteVertikal(double punkte);
+
+// The text as it fits into the given width in the current font: whole, or cut after its last
+// whole character that leaves room for "…". A column of fixed width thus never runs into the next.
+std::string InBreite(plattform::Grafik& g, std::string_view text, double breite);
 
 // "ZIRUZurad " + version + ", " + the current year.
 std::string Fusszeilentext();

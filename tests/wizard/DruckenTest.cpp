@@ -208,6 +208,17 @@ TEST_F(DruckenTest, AchtzehnFaecherBleibenAufEinerSeite) {
   EXPECT_LT(unten, fuss);
   // "von" and "bis" for the two languages of the sample and the twelve added.
   EXPECT_EQ(sprachzeilen, 2 * 14);
+  // A long name ("SW - Sozialwissenschaften") is shortened, never drawn into the class columns.
+  for (const Wort& von : seite.Woerter) {
+    if (von.Text != "von") continue;
+    for (const Wort& w : seite.Woerter) {
+      if (std::abs(w.yMin - von.yMin) < 1 && w.xMin < von.xMin) {
+        EXPECT_LE(w.xMax, von.xMin) << w.Text;
+      }
+    }
+  }
+  EXPECT_NE(Text().find("SW - Sozialwis"), std::string::npos);
+  EXPECT_NE(Text().find("…"), std::string::npos);
   const std::string text = Text();
   for (std::int32_t i = 0; i <= block.FaecherMax(); ++i)
     EXPECT_NE(text.find(block.FachZeigen(i)->Bezeichnung), std::string::npos)
