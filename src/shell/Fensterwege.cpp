@@ -1,4 +1,4 @@
-// Fensterwege: the installed opener, or the stand-in.
+// Fensterwege: the installed wizard opener, or the stand-in where none is installed.
 #include "shell/Fensterwege.h"
 
 #include "platform/Fenster.h"

@@ -1,5 +1,6 @@
-// Platzhalter: the stand-in for the wizard, with its title and size, until the wizard is wired
-// in.
+// Platzhalter: a window with the wizard's title and size, opened where no wizard is installed:
+// the shell cannot link the wizard, so its own tests see this one; the program installs the real
+// wizard before it starts.
 #pragma once
 
 #include "platform/Fenster.h"
