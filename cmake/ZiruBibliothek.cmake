@@ -34,6 +34,13 @@ function(ziru_tests_anmelden name)
   endif()
 endfunction()
 
+# ziru_testuebersetzung(name): how a test executable is compiled. The test code is optimised less
+# than the libraries it tests, which nearly halves its compile time and leaves the libraries as
+# they ship.
+function(ziru_testuebersetzung name)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+endfunction()
+
 # ziru_tests(name LIBS lib...): one test executable per test folder, every case listed by ctest.
 function(ziru_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -44,6 +51,7 @@ function(ziru_tests name)
   add_executable(${name} ${quellen})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  ziru_testuebersetzung(${name})
   ziru_tests_anmelden(${name})
 endfunction()
 
@@ -63,6 +71,7 @@ function(ziru_gui_tests name)
                              PRIVATE ZIRU_BILDSCHIRMFOTOS="${CMAKE_BINARY_DIR}/bildschirmfotos")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} platform Qt6::Widgets Qt6::Test GTest::gtest
                                         GTest::gmock)
+  ziru_testuebersetzung(${name})
   # A screen of 1280 x 1024, so that the program's windows fit at their design sizes.
   ziru_tests_anmelden(
     ${name} QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/gui/bildschirm.json)
