@@ -1,8 +1,12 @@
-# ziru_bibliothek(name [DEPENDS lib...]): one static library per subsystem folder.
-# Sources are picked up from the folder so that adding a class needs no edit here.
+# ziru_bibliothek(name [AUSSER file...] [DEPENDS lib...]): one static library per subsystem
+# folder. Sources are picked up from the folder so that adding a class needs no edit here; AUSSER
+# names files that a smaller library of the same folder holds.
 function(ziru_bibliothek name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "AUSSER;DEPENDS" ${ARGN})
   file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(datei ${ARG_AUSSER})
+    list(REMOVE_ITEM quellen ${CMAKE_CURRENT_SOURCE_DIR}/${datei})
+  endforeach()
   if(NOT quellen)
     # A subsystem whose first class is still to come: an empty library keeps the links valid.
     set(leer ${CMAKE_CURRENT_BINARY_DIR}/${name}_leer.cpp)
