@@ -8,14 +8,13 @@
 
 #include <QByteArray>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Arbeitsordner.h"
+#include "Mailkonto.h"
 #include "platform/Steuerelement.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
@@ -69,30 +68,20 @@ class AbschlussTest : public ImArbeitsordner {
  protected:
   void TearDown() override {
     ImArbeitsordner::TearDown();
-    if (!zKonfig.empty()) {
-      if (zAltesXdg)
-        setenv("XDG_CONFIG_HOME", zAltesXdg->c_str(), 1);
-      else
-        unsetenv("XDG_CONFIG_HOME");
+    if (zKonto) {
+      zKonto.reset();
       std::error_code egal;
-      fs::remove_all(zKonfig, egal);
+      fs::remove_all(KonfigOrdner(), egal);
     }
   }
 
   // A mail account in a configuration folder of the test's own, so that "Speichern und
   // Versenden" gets as far as the (fake) mail client; the old folder is back after the test.
   void MailkontoEinrichten() {
-    zKonfig = Ordner.parent_path() / (Ordner.filename().string() + "-konfig");
-    fs::create_directories(zKonfig / "ZIRUZurad");
-    {
-      std::ofstream(zKonfig / "ZIRUZurad" / "smtp.ini")
-          << "[General]\nSMTPServer=localhost\nSMTPKonto=laufbahn@schule.example\n"
-             "SMTPPasswort=geheim\n";
-    }
-    fs::permissions(zKonfig / "ZIRUZurad" / "smtp.ini",
-                    fs::perms::owner_read | fs::perms::owner_write);
-    if (const char* alt = std::getenv("XDG_CONFIG_HOME")) zAltesXdg = alt;
-    setenv("XDG_CONFIG_HOME", zKonfig.c_str(), 1);
+    zKonto.emplace(KonfigOrdner());
+    zKonto->Schreiben(
+        "[General]\nSMTPServer=localhost\nSMTPKonto=laufbahn@schule.example\n"
+        "SMTPPasswort=geheim\n");
   }
 
   // Opens the wizard on the closing page, with the pupil changed since loading and the languages
@@ -147,8 +136,12 @@ class AbschlussTest : public ImArbeitsordner {
   }
 
  private:
-  fs::path zKonfig;
-  std::optional<std::string> zAltesXdg;
+  // Beside the working folder, whose entries the tests count.
+  fs::path KonfigOrdner() const {
+    return Ordner.parent_path() / (Ordner.filename().string() + "-konfig");
+  }
+
+  std::optional<Mailkonto> zKonto;
 };
 
 TEST_F(AbschlussTest, ZwischenspeichernSchreibtDieArbeitsdateiDieSichWiederLaedt) {

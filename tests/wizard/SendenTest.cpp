@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QTest>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <thread>
 
 #include "Assistentumgebung.h"
+#include "Mailkonto.h"
 #include "SMTPTestserver.h"
 #include "platform/Attrappen.h"
 #include "platform/Ausnahmen.h"
@@ -42,29 +42,18 @@ class SendenTest : public Assistentumgebung {
  public:
   void SetUp() override {
     Assistentumgebung::SetUp();
-    if (const char* alt = std::getenv("XDG_CONFIG_HOME")) zAltesXdg = alt;
-    setenv("XDG_CONFIG_HOME", (zOrdner.Pfad() / "konfig").c_str(), 1);
+    zKonto.emplace(zOrdner.Pfad() / "konfig");
   }
 
   void TearDown() override {
     Assistentumgebung::TearDown();
-    if (zAltesXdg)
-      setenv("XDG_CONFIG_HOME", zAltesXdg->c_str(), 1);
-    else
-      unsetenv("XDG_CONFIG_HOME");
+    zKonto.reset();
   }
 
-  std::filesystem::path Einstellungsdatei() const {
-    return zOrdner.Pfad() / "konfig" / "ZIRUZurad" / "smtp.ini";
-  }
+  std::filesystem::path Einstellungsdatei() const { return zKonto->Einstellungsdatei(); }
 
   // The user's settings file of the mail account, with the given lines and access rights.
-  void Konto(const std::string& zeilen, mode_t rechte = 0600) {
-    const auto datei = Einstellungsdatei();
-    std::filesystem::create_directories(datei.parent_path());
-    std::ofstream(datei) << zeilen;
-    ::chmod(datei.c_str(), rechte);
-  }
+  void Konto(const std::string& zeilen, mode_t rechte = 0600) { zKonto->Schreiben(zeilen, rechte); }
   void Konto() {
     Konto("[General]\nSMTPServer=localhost\nSMTPKonto=" + std::string(kKonto) +
           "\nSMTPPasswort=" + kPasswort + "\n");
@@ -86,7 +75,7 @@ class SendenTest : public Assistentumgebung {
   test::Testordner zOrdner;
 
  private:
-  std::optional<std::string> zAltesXdg;
+  std::optional<Mailkonto> zKonto;
 };
 
 // The order carries the account, the teachers' address, the subject with the names as entered
