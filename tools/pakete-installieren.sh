@@ -8,7 +8,7 @@ set -euo pipefail
 # for the printing tests, which read the printed PDF back (pdftotext, pdfinfo, pdftoppm).
 pakete=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev
         libbenchmark-dev nlohmann-json3-dev
-        qt6-base-dev qt6-qpa-plugins fonts-liberation2 xvfb xauth xdotool
+        qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 xvfb xauth xdotool
         libcurl4-openssl-dev python3-aiosmtpd openssl poppler-utils)
 fehlend=()
 for p in "${pakete[@]}"; do
