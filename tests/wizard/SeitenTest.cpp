@@ -82,14 +82,61 @@ TEST_F(SeitenTest, FremdsprachenZeigtDieSprachenDerSekundarstufeI) {
   Seite(a, 1);
   Seite(a, 0);
   EXPECT_EQ(Zeilen(liste), erwartet);
-  // The box starts as the sample file stored it; ticking it changes nothing of the pupil.
+  // The box starts as the sample file stored it; ticking it is an edit of the pupil's, since the
+  // working file stores it.
   auto& kasten = a.Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen");
   EXPECT_FALSE(kasten.Wert());
   EXPECT_TRUE(W("CheckBoxSprachen")->isVisible());
+  EXPECT_FALSE(Pupil().istGeaendert);
   QTest::mouseClick(W("CheckBoxSprachen"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
   EXPECT_TRUE(kasten.Wert());
-  EXPECT_FALSE(Pupil().istGeaendert);
+  EXPECT_TRUE(Pupil().istGeaendert);
   guitest::Bildschirmfoto(W(), "assistent-fremdsprachen");
+}
+
+// "Die Daten sind korrekt!" goes into the working file: ticking or unticking it, with the mouse or
+// with Space, marks the pupil changed, so that quitting right after asks first. The preset from
+// the file is no edit.
+TEST_F(SeitenTest, DatenKorrektIstEineAenderungDieBeendenErfragt) {
+  struct Fall {
+    const char* Was;
+    bool Vorgabe;
+    bool Maus;
+  };
+  const Fall faelle[] = {
+      {"Haken mit der Maus", false, true},
+      {"Haken mit der Leertaste", false, false},
+      {"Haken weg mit der Maus", true, true},
+      {"Haken weg mit der Leertaste", true, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    Datenbasis::SprachenVorgabe = f.Vorgabe;
+    Pupil().istGeaendert = false;
+    Assistentneu& a = Oeffnen();
+    auto& kasten = a.Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen");
+    ASSERT_EQ(kasten.Wert(), f.Vorgabe);
+    EXPECT_FALSE(Pupil().istGeaendert);
+    QWidget* box = W("CheckBoxSprachen");
+    if (f.Maus) {
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    } else {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Space);
+    }
+    EXPECT_EQ(kasten.Wert(), !f.Vorgabe);
+    EXPECT_TRUE(Pupil().istGeaendert);
+    Antworten = {false};
+    plattform::MenuepunktWaehlen(&a, "AblageBeenden");
+    ASSERT_EQ(Fragen.size(), 1u);
+    EXPECT_EQ(Fragen[0].Text,
+              "Die Schülerdaten wurden noch nicht gesichert! Soll das Programm dennoch beendet "
+              "werden?");
+    EXPECT_FALSE(plattform::BeendenAngefordert());
+    Fragen.clear();
+    plattform::AlleFensterSchliessen();
+    guitest::Verarbeiten();
+  }
 }
 
 TEST_F(SeitenTest, NeuerSchuelerSiehtKeinenKastenUndKlassenlistenVorgabeKreuztAn) {
