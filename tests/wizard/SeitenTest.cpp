@@ -187,6 +187,41 @@ TEST_F(SeitenTest, KlickFuegtHinzuUndNimmtWiederWeg) {
   EXPECT_EQ(a.PruefungFaecher().Bereich().Text(), "");
 }
 
+// A double click acts as one click. Two toggles would take a chosen subject out and in again
+// afresh, looking chosen without its Abitur and exam marks.
+TEST_F(SeitenTest, DoppelklickSchaltetEinFachGenauEinmal) {
+  Assistentneu& a = Oeffnen();
+  Seite(a, 1);
+  QWidget* flaeche = guitest::Zeilenflaeche(W("ListBoxFaecher"));
+  // The subject's marks and each course's, e.g. "1 | 0,5 0,5 1,5 1,5 1,5 1,5".
+  const auto marken = [this](const char* code) {
+    const FachDaten* fach = Pupil().Laufbahn.FindeFachdaten(code);
+    if (!fach) return std::string("nicht gewählt");
+    const auto ohneRand = [](const std::string& s) { return s.substr(1, s.size() - 2); };
+    std::string s = ohneRand(fach->Fachmarkierung.Ausgeben()) + " |";
+    for (std::int32_t hj = 1; hj <= 6; ++hj)
+      s += " " + ohneRand(fach->KursZeigen(hj)->Markierung.Ausgeben());
+    return s;
+  };
+  ASSERT_EQ(marken("M"), "1 | 0,5 0,5 1,5 1,5 1,5 1,5");
+  ASSERT_EQ(marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
+  // Latin, not chosen: in once.
+  Doppelklicken(flaeche, QPoint(3 * 40 + 20, 10));
+  EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
+  EXPECT_EQ(marken("L"), " | 0 0 0 0 0 0");
+  // Mathematik, the first Abitur subject: out once, as a click takes it out, and not back as a
+  // fresh entry; the grid shows it unchosen.
+  Doppelklicken(flaeche, QPoint(1 * 40 + 20, 20 + 10));
+  EXPECT_EQ(Laufbahn(), "D E F L KU GE SW BI CH PH RE SP");
+  EXPECT_EQ(marken("M"), "nicht gewählt");
+  EXPECT_FALSE(a.ListBoxFaecher().AuswahlMenge.Enthalten("M"));
+  // The subjects not clicked keep every mark.
+  EXPECT_EQ(marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
+  EXPECT_EQ(a.PruefungFaecher().Bereich().Text(),
+            "Du musst Mathematik in beiden Halbjahren der Einführungsphase belegen.\n\n");
+  guitest::Bildschirmfoto(W(), "assistent-faecherwahl-doppelklick");
+}
+
 TEST_F(SeitenTest, LeereZelleAendertNichtsUndZiehenFuegtMehrereFaecherHinzu) {
   Assistentneu& a = Oeffnen();
   Seite(a, 1);
