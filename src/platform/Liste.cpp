@@ -184,6 +184,10 @@ void Liste::Auswahl(int zeile) {
   W(*this).AuswahlSetzen(zeile);
 }
 
+void Liste::DoppelklickAlsEinKlick(bool an) {
+  W(*this).DoppelklickEinKlick = an;
+}
+
 void Liste::ZelleNeuZeichnen(int, int) {
   W(*this).viewport()->update();
 }

@@ -87,6 +87,11 @@ class Liste : public Steuerelement {
   // The user changed a cell's check box.
   void BeiZellaktion(Zellaktion h) { zAktion = std::move(h); }
   void BeiDoppelklick(Ereignis h) { zDoppelklick = std::move(h); }
+  // Off (the default), the second press of a double click is a press like the first, before the
+  // double click is reported: a check-box cell toggles twice. On, the second press reaches no
+  // handler and changes nothing; only the double click is reported, so that a double click acts
+  // as one click.
+  void DoppelklickAlsEinKlick(bool an);
   // A press anywhere on the list; true takes the press: the list then reports the drag and
   // the release and no cell click.
   void BeiMausDruck(MausDruck h) { zMausDruck = std::move(h); }

@@ -81,6 +81,8 @@ class Assistentneu : public plattform::Fenster {
   void UpdateFremdsprachen();
   void ListboxSprachen_Open();
   void CheckBoxSprachen_Open();
+  // Ticking or unticking "Die Daten sind korrekt!" marks the pupil changed.
+  void CheckBoxSprachen_Action();
 
   // --- Page "Fächerwahl" (Assistentneu_Faecherwahl.cpp) ---
   void FaecherLaden();
@@ -122,7 +124,9 @@ class Assistentneu : public plattform::Fenster {
   bool Laufbahnliste_CellClick(int zeile, int spalte, int x, int y);
 
   // --- Page "Abschluss" (Assistentneu_Abschluss.cpp) ---
-  void ZIRUZuradDateiErzeugen();
+  // Rewrites the working file; true when it now stands whole with the pupil's record. Only then
+  // are the pupil's changes saved: the working file is what the next start reads.
+  bool ZIRUZuradDateiErzeugen();
   void PushZwischenSpeichern_Action();
   void PushVersenden_Action();
   void PushSpeichern_Action();
@@ -167,6 +171,10 @@ class Assistentneu : public plattform::Fenster {
   // The languages-confirmed flag of both files: the box "Die Daten sind korrekt!" as it stands,
   // false for a pupil entered in this program.
   bool SprachenBestaetigt();
+  // Writes the choice file to `ziel`; true when it stands whole. The pupil's unsaved-changes flag
+  // stays as it was unless the working file was written (`arbeitsdateiSteht`) or there is none
+  // (school mode): a choice file is never read back, so it alone saves nothing.
+  bool WahldateiAblegen(const std::string& ziel, bool arbeitsdateiSteht);
   // The printed page without its footer, laid out on g at full size; the hours are counted by the
   // caller.
   void Druckseite(plattform::Grafik& g, const KursStatistik& statistik);

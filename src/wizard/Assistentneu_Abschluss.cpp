@@ -91,20 +91,23 @@ void Assistentneu::AbschlussEinrichten() {
       datei + " auf der Festplatte sichern.");
 }
 
-void Assistentneu::ZIRUZuradDateiErzeugen() {
+bool Assistentneu::ZIRUZuradDateiErzeugen() {
   // At school the configuration file holds the class list and stays as it is.
-  if (Startzustand::Schulmodus) return;
+  if (Startzustand::Schulmodus) return false;
   const std::filesystem::path datei(Datenbasis::kKonfigurationsdatei);
   std::error_code fehler;
   // The working file is only ever rewritten, never created anew.
   if (!std::filesystem::exists(datei, fehler)) {
     plattform::MeldungZeigen(std::string(kArbeitsdateiFehlt));
-    return;
+    return false;
   }
   // The mail address is scrambled and the box read now, as they stand at this save.
   if (!EinzelschuelerSpeichern(datei, Datenbasis::MailAdresse, GeladeneAPODaten(),
-                               SprachenBestaetigt(), Aktuell()))
+                               SprachenBestaetigt(), Aktuell())) {
     plattform::MeldungZeigen(std::string(kDateiFehler));
+    return false;
+  }
+  return true;
 }
 
 void Assistentneu::PushZwischenSpeichern_Action() {
@@ -114,16 +117,15 @@ void Assistentneu::PushZwischenSpeichern_Action() {
 void Assistentneu::PushVersenden_Action() {
   if (!Mitteilungen::FrageStellen("", std::string(kVersendenFrage))) return;
   // The choice file is written and mailed whatever became of the working file.
-  ZIRUZuradDateiErzeugen();
-  Schueler& schueler = Aktuell();
-  const std::string name = WahldateiName(schueler.Basis);
+  const bool arbeitsdateiSteht = ZIRUZuradDateiErzeugen();
+  const std::string name = WahldateiName(Aktuell().Basis);
   if (!NurDateiname(name)) {
     plattform::MeldungZeigen(std::string(kDateiNichtGespeichert));
     return;
   }
   // A choice file of the same name is replaced only once the new one stands whole, so it is not
   // deleted first: a failed write keeps it.
-  if (!WahldateiSpeichern(name, SprachenBestaetigt(), schueler)) {
+  if (!WahldateiAblegen(name, arbeitsdateiSteht)) {
     plattform::MeldungZeigen(std::string(kDateiFehler));
     return;
   }
@@ -132,16 +134,26 @@ void Assistentneu::PushVersenden_Action() {
 
 void Assistentneu::PushSpeichern_Action() {
   // First, so that the working file stands even when the dialog is then cancelled.
-  ZIRUZuradDateiErzeugen();
-  Schueler& schueler = Aktuell();
+  const bool arbeitsdateiSteht = ZIRUZuradDateiErzeugen();
   const std::optional<std::string> ziel = plattform::SpeicherdialogZeigen(
-      WahldateiName(schueler.Basis), Dateitypen::FuerDialog(Dateitypen::Wahldatei()));
+      WahldateiName(Aktuell().Basis), Dateitypen::FuerDialog(Dateitypen::Wahldatei()));
   if (!ziel) {
     plattform::MeldungZeigen(std::string(kWahldateiNichtGespeichert));
     return;
   }
-  if (!WahldateiSpeichern(std::filesystem::path(*ziel), SprachenBestaetigt(), schueler))
+  if (!WahldateiAblegen(*ziel, arbeitsdateiSteht))
     plattform::MeldungZeigen(std::string(kWahldateiFehler));
+}
+
+bool Assistentneu::WahldateiAblegen(const std::string& ziel, bool arbeitsdateiSteht) {
+  Schueler& schueler = Aktuell();
+  const bool ungesichert = schueler.istGeaendert;
+  if (!WahldateiSpeichern(std::filesystem::path(ziel), SprachenBestaetigt(), schueler))
+    return false;
+  // Writing the record cleared the flag; outside school mode only the working file may do so,
+  // or "Beenden" would quit without its question and the next start lose the changes.
+  if (!arbeitsdateiSteht && !Startzustand::Schulmodus) schueler.istGeaendert = ungesichert;
+  return true;
 }
 
 bool Assistentneu::SprachenBestaetigt() {

@@ -31,7 +31,17 @@ void Assistentneu::UpdateFremdsprachen() {
 void Assistentneu::ListboxSprachen_Open() {}
 
 void Assistentneu::CheckBoxSprachen_Open() {
-  Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Wert(Datenbasis::SprachenVorgabe);
+  auto& kasten = Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen");
+  // The preset from the file is no edit of the pupil's: the box reports its changes only after.
+  kasten.BeiAktion({});
+  kasten.Wert(Datenbasis::SprachenVorgabe);
+  kasten.BeiAktion([this] { CheckBoxSprachen_Action(); });
+}
+
+// The working file stores the confirmation: quitting after a tick or untick asks first, as after
+// any other edit.
+void Assistentneu::CheckBoxSprachen_Action() {
+  Aktuell().Geaendert();
 }
 
 }  // namespace ziru

@@ -84,8 +84,10 @@ void Assistentneu::Klausurliste_CellAction(int zeile, int spalte) {
     else
       fach->KursMarkierungLoeschen(hj, *marke, apo);
   }
-  // Where the rules refused the mark, the box shows so at once rather than on the next visit.
-  liste.Angekreuzt(zeile, kSpalteKlausur, Angekreuzt(*fach, *marke));
+  // The box keeps the state the pupil gave it until the page is shown again, also where the
+  // rules refused the mark in Eph.1 or Eph.2: read back from the courses, such a box would show
+  // unticked at once, and every further click would tick it and set the mark again, so that it
+  // could never be taken off.
   schueler.Geaendert();
   UpdatePruefungKlausuren();
 }

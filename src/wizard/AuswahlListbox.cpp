@@ -40,6 +40,9 @@ AuswahlListbox::AuswahlListbox(plattform::Liste& liste) : zListe(liste) {
   zListe.BeiMausDruck([this](int x, int y) { return MouseDown(x, y); });
   zListe.BeiMausZug([this](int x, int y) { MouseDrag(x, y); });
   zListe.BeiMausLos([this](int x, int y) { MouseUp(x, y); });
+  // Two toggles of one cell would drop a chosen subject and take it in again afresh, without the
+  // marks it carried: the second press of a double click switches nothing.
+  zListe.DoppelklickAlsEinKlick(true);
 }
 
 void AuswahlListbox::Auffuellen(const std::vector<std::string>& texte, int zusatzhoehe) {

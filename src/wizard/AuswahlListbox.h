@@ -21,7 +21,7 @@ class LaufbahnDaten;
 // every cell of the dragged rectangle. Selected cells are yellow, all others white, the text
 // black. After every click and every Shift-drag the grid raises Uebernehmen, with which the
 // hosting window applies the selection. A Shift-press released on the cell where it began is a
-// plain click on that cell.
+// plain click on that cell. A double click counts as one click.
 class AuswahlListbox {
  public:
   // Binds the list's events; the grid must outlive neither the list nor stay behind it.

@@ -120,6 +120,33 @@ TEST_F(ListeTest, DoubleClickIsReported) {
   EXPECT_EQ(liste->Auswahl(), 0);
 }
 
+// Qt delivers a double click as press, release, double click, release. By default the double
+// click is a second press (a check box toggles twice); a list that takes a double click as one
+// click reports one press and the double click.
+TEST_F(ListeTest, DoubleClickAsOneClickReportsOnePress) {
+  liste->Zelltyp(1, 0, Zellart::Ankreuzfeld);
+  for (const bool einKlick : {false, true}) {
+    SCOPED_TRACE(einKlick ? "ein Klick" : "zwei Drücke");
+    liste->DoppelklickAlsEinKlick(einKlick);
+    liste->Angekreuzt(1, 0, false);
+    int klicks = 0;
+    int doppelt = 0;
+    liste->BeiZellklick([&](int, int, int, int) {
+      ++klicks;
+      return false;
+    });
+    liste->BeiDoppelklick([&] { ++doppelt; });
+    const QPoint kasten(8, 30);
+    QTest::mousePress(flaeche, Qt::LeftButton, Qt::NoModifier, kasten);
+    QTest::mouseRelease(flaeche, Qt::LeftButton, Qt::NoModifier, kasten);
+    QTest::mouseDClick(flaeche, Qt::LeftButton, Qt::NoModifier, kasten);
+    QTest::mouseRelease(flaeche, Qt::LeftButton, Qt::NoModifier, kasten);
+    EXPECT_EQ(klicks, einKlick ? 1 : 2);
+    EXPECT_EQ(doppelt, 1);
+    EXPECT_EQ(liste->Angekreuzt(1, 0), einKlick);
+  }
+}
+
 TEST_F(ListeTest, PaintHandlersDrawTheCells) {
   liste->BeiZellhintergrundMalen([](Grafik& g, int zeile, int spalte) {
     if (zeile != 1 || spalte != 0) return false;

@@ -84,6 +84,8 @@ TEST_F(AbiturfaecherTest, EineMarkeWaehlenUndWiederAbwaehlen) {
   // Two second Abitur subjects: the check says so at once.
   EXPECT_NE(bereich.Text(), "");
   EXPECT_EQ(bereich.Text(), Pruefungstext(kListeAbiturfaecher));
+  EXPECT_EQ(bereich.Text(),
+            "Du musst genau ein 2. Abiturfach wählen; es ist dein zweiter Leistungskurs.\n\n");
   EXPECT_EQ(Zeile(a, Zeile("F")), "fill ffcc99 | '2' 5 14 | 'F' 20 14 f | 'Französisch' 55 14 f");
 
   // Now the mark blocks the others: one item, checked; choosing it takes the mark off again.

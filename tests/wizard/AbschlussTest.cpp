@@ -15,6 +15,7 @@
 
 #include "Arbeitsordner.h"
 #include "Mailkonto.h"
+#include "platform/Menueleiste.h"
 #include "platform/Steuerelement.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
@@ -43,14 +44,14 @@ std::string Block(const APODatei& block) {
   return strom.Daten();
 }
 
-// Files of this process may grow to no more than a few bytes while it lives, so that every write
-// fails halfway, whoever runs the test: a file-size limit binds root as well.
+// Files of this process may grow to no more than a few bytes (or `bytes`) while it lives, so that
+// every write fails halfway, whoever runs the test: a file-size limit binds root as well.
 class Dateigrenze {
  public:
-  Dateigrenze() {
+  explicit Dateigrenze(rlim_t bytes = 64) {
     getrlimit(RLIMIT_FSIZE, &zAlt);
     rlimit eng = zAlt;
-    eng.rlim_cur = 64;
+    eng.rlim_cur = bytes;
     zSignal = signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &eng);
   }
@@ -306,6 +307,8 @@ TEST_F(AbschlussTest, ArbeitsdateiWaehrendDesLaufsEntfernt) {
   EXPECT_EQ(Meldungen().size(), 2u);
   EXPECT_EQ(Meldungen().back(), "Datei kann nicht angelegt werden");
   WahldateiIstDerSchueler(Ordner / kWahldatei, true);
+  // Nothing the next start reads holds the changes.
+  EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei}));
 }
 
@@ -334,6 +337,84 @@ TEST_F(AbschlussTest, MisslungenesSchreibenLaesstAlteDateiUndAenderungen) {
   EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
   EXPECT_EQ(Datei(kWahldatei), "alte Wahl");
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl"}));
+}
+
+// Only the working file is read back at the next start. When it fails and the choice file then
+// stands whole, nothing is saved: the flag stays set and "Beenden" asks. Two failures that bind
+// root as well: a folder in the working file's place, and a file-size limit that the choice file
+// (the pupil's record alone) stays under and the working file (with the regulations) passes.
+TEST_F(AbschlussTest, WahldateiOhneArbeitsdateiSichertDieAenderungenNicht) {
+  constexpr rlim_t kZwischenBeiden = 8192;
+  struct Fall {
+    const char* Was;
+    bool OrdnerStattDatei;
+    const char* Knopf;
+  };
+  const Fall faelle[] = {
+      {"Ordner, Speichern und Versenden", true, "PushVersenden"},
+      {"Ordner, Speichern", true, "PushSpeichern"},
+      {"Dateigröße, Speichern und Versenden", false, "PushVersenden"},
+      {"Dateigröße, Speichern", false, "PushSpeichern"},
+  };
+  MailkontoEinrichten();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    Assistentneu& a = Bereit();
+    const auto vorher = Datei("ZIRUZurad.tvl");
+    if (f.OrdnerStattDatei) {
+      fs::remove(Ordner / "ZIRUZurad.tvl");
+      fs::create_directory(Ordner / "ZIRUZurad.tvl");
+    }
+    Antworten = {true};
+    if (std::string(f.Knopf) == "PushSpeichern") {
+      Antworten.clear();
+      Attrappen->Speichern.NaechsteAntwort((Ordner / kWahldatei).string());
+    }
+    {
+      std::optional<Dateigrenze> grenze;
+      if (!f.OrdnerStattDatei) grenze.emplace(kZwischenBeiden);
+      Druecken(f.Knopf);
+    }
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Erzeugen der Datei!"}));
+    WahldateiIstDerSchueler(Ordner / kWahldatei, true);
+    EXPECT_TRUE(Pupil().istGeaendert);
+    if (!f.OrdnerStattDatei) {
+      EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
+    }
+    EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl"}));
+
+    Fragen.clear();
+    Antworten = {false};
+    plattform::MenuepunktWaehlen(&a, "AblageBeenden");
+    EXPECT_EQ(Fragen.size(), 1u);
+    if (!Fragen.empty()) {
+      EXPECT_EQ(Fragen[0].Text,
+                "Die Schülerdaten wurden noch nicht gesichert! Soll das Programm dennoch beendet "
+                "werden?");
+    }
+    EXPECT_FALSE(plattform::BeendenAngefordert());
+    plattform::BeendenZuruecksetzen();
+
+    // The working file back in place: the same button now saves.
+    fs::remove_all(Ordner / "ZIRUZurad.tvl");
+    fs::copy_file(Beispieldatei(), Ordner / "ZIRUZurad.tvl");
+    Attrappen->Meldungen.Gezeigt.clear();
+    Antworten = {true};
+    if (std::string(f.Knopf) == "PushSpeichern") {
+      Antworten.clear();
+      Attrappen->Speichern.NaechsteAntwort((Ordner / kWahldatei).string());
+    }
+    Druecken(f.Knopf);
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_FALSE(Pupil().istGeaendert);
+    ArbeitsdateiIstDerSchueler(true);
+
+    fs::remove(Ordner / kWahldatei);
+    Attrappen->Meldungen.Gezeigt.clear();
+    Fragen.clear();
+    plattform::AlleFensterSchliessen();
+    guitest::Verarbeiten();
+  }
 }
 
 TEST_F(AbschlussTest, SchreibgeschuetzterOrdner) {

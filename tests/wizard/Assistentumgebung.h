@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -36,6 +38,14 @@ namespace ziru::assistenttest {
 // The single-pupil sample as the build writes it: Lena Sommer with twelve subjects.
 inline std::string Beispieldatei() {
   return std::string(ZIRU_BEISPIELGEBAUT) + "/einzelschueler/ZIRUZurad.tvl";
+}
+
+// A double click at p on the widget as the window system reports it: two clicks on the window,
+// from which Qt itself makes press, release, double click and release.
+inline void Doppelklicken(QWidget* w, QPoint p, Qt::KeyboardModifiers tasten = Qt::NoModifier) {
+  QWidget* fenster = w->window();
+  QTest::mouseDClick(fenster->windowHandle(), Qt::LeftButton, tasten, w->mapTo(fenster, p));
+  guitest::Verarbeiten();
 }
 
 struct Frage {

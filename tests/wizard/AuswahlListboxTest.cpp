@@ -1,10 +1,13 @@
-// AuswahlListboxTest: the selection grid of the page "Fächerwahl": filling, clicks, the Shift-drag
-// in both directions and past the edges, the drag that ends where it began, and the colours.
+// AuswahlListboxTest: the selection grid of the page "Fächerwahl": filling, clicks, double clicks,
+// the Shift-drag in both directions and past the edges, the drag that ends where it began, and the
+// colours.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QObject>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "Assistentumgebung.h"
 #include "platform/Liste.h"
@@ -15,6 +18,26 @@ namespace {
 // The sample's grid, ten codes to a row:
 //   row 0: D  E  F  L  S  KU MU GE EK SW
 //   row 1: PL M  BI CH PH IF RE SP
+// Writes down the mouse button events that reach a widget.
+class Mausprotokoll : public QObject {
+ public:
+  std::vector<QEvent::Type> Arten;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* ereignis) override {
+    switch (ereignis->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        Arten.push_back(ereignis->type());
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
 class AuswahlListboxTest : public Assistentumgebung {
  protected:
   void SetUp() override {
@@ -55,6 +78,26 @@ class AuswahlListboxTest : public Assistentumgebung {
   }
 
   std::string Auswahl() const { return zGitter->AuswahlMenge.Ausgeben(); }
+
+  // A double click on the cell at p, the mouse events that reach the grid's rows written down.
+  // `QtSelbst`: two clicks through the window system, from which Qt makes the double click;
+  // otherwise the events as QTest sends them to the widget: press, release, QTest::mouseDClick,
+  // release.
+  std::vector<QEvent::Type> Doppelklicken(QPoint p, Qt::KeyboardModifiers tasten, bool qtSelbst) {
+    Mausprotokoll protokoll;
+    zFlaeche->installEventFilter(&protokoll);
+    if (qtSelbst) {
+      assistenttest::Doppelklicken(zFlaeche, p, tasten);
+    } else {
+      QTest::mousePress(zFlaeche, Qt::LeftButton, tasten, p);
+      QTest::mouseRelease(zFlaeche, Qt::LeftButton, tasten, p);
+      QTest::mouseDClick(zFlaeche, Qt::LeftButton, tasten, p);
+      QTest::mouseRelease(zFlaeche, Qt::LeftButton, tasten, p);
+      guitest::Verarbeiten();
+    }
+    zFlaeche->removeEventFilter(&protokoll);
+    return protokoll.Arten;
+  }
 
   AuswahlListbox* zGitter = nullptr;
   QWidget* zFlaeche = nullptr;
@@ -115,6 +158,40 @@ TEST_F(AuswahlListboxTest, KlickSchaltetUmZweiterKlickNimmtZurueck) {
   EXPECT_EQ(Uebernommen, 3);
   // A click takes no row selection and leaves no focus behind.
   EXPECT_EQ(zGitter->Liste().Auswahl(), -1);
+}
+
+// A double click acts as one click: its second press switches nothing, with or without Shift,
+// and the grid raises its event once.
+TEST_F(AuswahlListboxTest, DoppelklickIstEinKlick) {
+  using E = QEvent;
+  const std::vector<E::Type> kFolge = {E::MouseButtonPress, E::MouseButtonRelease,
+                                       E::MouseButtonDblClick, E::MouseButtonRelease};
+  struct Fall {
+    const char* Was;
+    bool QtSelbst;
+    Qt::KeyboardModifiers Tasten;
+  };
+  const Fall faelle[] = {
+      {"Qt aus zwei Klicks", true, Qt::NoModifier},
+      {"QTest::mouseDClick", false, Qt::NoModifier},
+      {"Qt aus zwei Klicks mit Umschalt", true, Qt::ShiftModifier},
+      {"QTest::mouseDClick mit Umschalt", false, Qt::ShiftModifier},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    zGitter->AuswahlMenge.Leeren();
+    Uebernommen = 0;
+    // On: Latin is chosen once, yellow.
+    EXPECT_EQ(Doppelklicken(Mitte(0, 3), f.Tasten, f.QtSelbst), kFolge);
+    EXPECT_EQ(Auswahl(), ",L,");
+    EXPECT_EQ(Uebernommen, 1);
+    EXPECT_EQ(Farbe(0, 3), kGelb);
+    // And off again, once.
+    Doppelklicken(Mitte(0, 3), f.Tasten, f.QtSelbst);
+    EXPECT_EQ(Auswahl(), ",");
+    EXPECT_EQ(Uebernommen, 2);
+    EXPECT_EQ(Farbe(0, 3), kWeiss);
+  }
 }
 
 TEST_F(AuswahlListboxTest, ShiftZiehenFuegtDasRechteckInBeidenRichtungenHinzu) {

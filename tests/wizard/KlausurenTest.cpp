@@ -1,15 +1,18 @@
 // KlausurenTest: the page "Klausuren": the subjects with both courses of the introductory phase,
 // their exam boxes, and a tick setting or clearing the exam mark in half-years 1 to 6 as far as
-// the rules allow; rule sets without the mark or with it in fewer half-years.
+// the rules allow; the box keeping the pupil's tick where the rules refuse the mark, and what the
+// working file then holds; the page's check after each tick; rule sets without the mark or with
+// it in fewer half-years.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <string>
 #include <vector>
 
-#include "Assistentumgebung.h"
+#include "Arbeitsordner.h"
 #include "platform/Liste.h"
 #include "platform/Textbereich.h"
+#include "shell/Konfiguration.h"
 
 namespace ziru::assistenttest {
 namespace {
@@ -19,7 +22,16 @@ using plattform::Zellart;
 
 constexpr std::int32_t kKlausur = 5;
 
-class KlausurenTest : public Assistentumgebung {
+// The sample's messages of the check list "Klausuren" as the page's area shows them.
+constexpr const char* kGesellschaft =
+    "Du musst in beiden Halbjahren der Einführungsphase in einem gesellschaftswissenschaftlichen "
+    "Fach Klausuren schreiben.\n\n";
+constexpr const char* kNatur =
+    "Du musst in beiden Halbjahren der Einführungsphase in einer Naturwissenschaft (Biologie, "
+    "Chemie oder Physik) Klausuren schreiben.\n\n";
+
+// In a working folder of its own, so that the page's ticks can be saved and read back.
+class KlausurenTest : public ImArbeitsordner {
  protected:
   Liste& Klausurliste(Assistentneu& a) { return a.Steuer<Liste>("Klausurliste"); }
 
@@ -58,6 +70,29 @@ class KlausurenTest : public Assistentumgebung {
     }
     return s;
   }
+
+  // Saves with "Zwischenspeichern" on the closing page, as the pupil does, turns back to the page
+  // "Klausuren" (which reads its boxes afresh) and gives the marks of the subject's six courses as
+  // the working file holds them, e.g. "[0,5] [0] [0,5] [0,5] [0,5] [0,5]".
+  std::string Gespeichert(Assistentneu& a, const char* code) {
+    Seite(a, 5);
+    QTest::mouseClick(W("PushZwischenSpeichern"), Qt::LeftButton);
+    guitest::Verarbeiten();
+    Seite(a, 2);
+    EXPECT_TRUE(Meldungen().empty());
+    const std::optional<std::string> bytes = Datei("ZIRUZurad.tvl");
+    if (!bytes) return "keine Arbeitsdatei";
+    const GeleseneKonfiguration gelesen = KonfigurationLesen(*bytes);
+    if (!gelesen.Inhalt.AktuellerSchueler) return "kein Schüler";
+    const FachDaten* fach = gelesen.Inhalt.AktuellerSchueler->Laufbahn.FindeFachdaten(code);
+    if (!fach) return "kein Fach";
+    std::string kurse;
+    for (std::int32_t hj = 1; hj <= 6; ++hj) {
+      const std::string marken = fach->KursZeigen(hj)->Markierung.Ausgeben();
+      kurse += (hj > 1 ? " [" : "[") + marken.substr(1, marken.size() - 2) + "]";
+    }
+    return kurse;
+  }
 };
 
 TEST_F(KlausurenTest, FaecherBeiderHalbjahreMitIhrenKaesten) {
@@ -84,6 +119,7 @@ TEST_F(KlausurenTest, HakenSetztUndLoeschtInAllenSechsHalbjahren) {
   EXPECT_TRUE(Klausurliste(a).Angekreuzt(Zeile(a, "KU"), 2));
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(a.PruefungKlausuren().Bereich().Text(), Pruefungstext(kListeKlausuren));
+  EXPECT_EQ(a.PruefungKlausuren().Bereich().Text(), "");
   // And off again in all six.
   Ankreuzen(a, "KU");
   EXPECT_EQ(Markiert("KU"), "      ");
@@ -99,6 +135,7 @@ TEST_F(KlausurenTest, HakenSetztUndLoeschtInAllenSechsHalbjahren) {
   Ankreuzen(a, "CH");
   EXPECT_EQ(Markiert("CH"), "      ");
   EXPECT_EQ(a.PruefungKlausuren().Bereich().Text(), Pruefungstext(kListeKlausuren));
+  EXPECT_EQ(a.PruefungKlausuren().Bereich().Text(), "");
   // The subject's name column and Sport's empty cell take no tick.
   QTest::mouseClick(guitest::Zeilenflaeche(W("Klausurliste")), Qt::LeftButton, Qt::NoModifier,
                     QPoint(200 + 8, Zeile(a, "SP") * 20 + 10));
@@ -119,8 +156,11 @@ TEST_F(KlausurenTest, DieRegelnBestimmenDieHalbjahreUndDerKastenZeigtSie) {
   Assistentneu& a = OeffnenAuf(2);
   Ankreuzen(a, "KU");
   EXPECT_EQ(Markiert("KU"), "1 34  ");
-  // Eph.2 refused the mark: the box shows that at once.
-  EXPECT_FALSE(Klausurliste(a).Angekreuzt(Zeile(a, "KU"), 2));
+  // Eph.2 refused the mark: the box keeps the pupil's tick until the page is shown again ...
+  EXPECT_TRUE(Klausurliste(a).Angekreuzt(Zeile(a, "KU"), 2));
+  Seite(a, 1);
+  Seite(a, 2);
+  EXPECT_EQ(Zeilen(a)[Zeile(a, "KU")], "KU|Kunst|o");
   // Unticking clears whatever the rules say, Eph.2 included.
   Pupil().Laufbahn.FindeFachdaten("KU")->KursZeigen(2)->Markierung.Einfuegen(kKlausur);
   Seite(a, 1);
@@ -128,6 +168,82 @@ TEST_F(KlausurenTest, DieRegelnBestimmenDieHalbjahreUndDerKastenZeigtSie) {
   ASSERT_TRUE(Klausurliste(a).Angekreuzt(Zeile(a, "KU"), 2));
   Ankreuzen(a, "KU");
   EXPECT_EQ(Markiert("KU"), "      ");
+}
+
+// The check runs after every tick: History is the sample's only written social science and
+// Biology its only written natural science; each message comes and goes with its box.
+TEST_F(KlausurenTest, DiePruefungLaeuftNachJedemHaken) {
+  Assistentneu& a = OeffnenAuf(2);
+  const auto& bereich = a.PruefungKlausuren().Bereich();
+  ASSERT_EQ(bereich.Text(), "");
+  struct Fall {
+    const char* Fach;
+    std::string Meldungen;
+  };
+  const Fall faelle[] = {
+      {"GE", kGesellschaft},
+      {"BI", std::string(kGesellschaft) + kNatur},
+      {"SW", kNatur},
+      {"CH", ""},
+      // Biology as a second science changes nothing; unticking Chemistry brings nothing back.
+      {"BI", ""},
+      {"CH", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Fach);
+    Ankreuzen(a, f.Fach);
+    EXPECT_EQ(bereich.Text(), f.Meldungen);
+    // Errors, in the error colour.
+    for (const plattform::Textlauf& lauf : bereich.Laeufe())
+      EXPECT_EQ(lauf.Farbe, Prueftextfeld::kFehlerfarbe) << lauf.Text;
+    if (std::string(f.Fach) == "BI" && !f.Meldungen.empty())
+      guitest::Bildschirmfoto(W(), "assistent-klausuren-meldungen");
+  }
+}
+
+// The mark refused in Eph.2: each click turns the box over, and the click on a ticked box takes
+// the mark off all six half-years; the working file holds what the clicks left. The page shown
+// again (after saving) reads its boxes from the courses, where Eph.2 lacks the mark.
+TEST_F(KlausurenTest, EinVerweigertesHalbjahrLaesstDenHakenWiederAbnehmen) {
+  VarianteLaden([](KonfigJson::Json& d) {
+    Marke(d, kKlausur)["halbjahre"] = {"1", "3", "4", "5", "6"};
+  });
+  Assistentneu& a = OeffnenAuf(2);
+  constexpr const char* kMitKlausur = "[0,5] [0] [0,5] [0,5] [0,5] [0,5]";
+  constexpr const char* kOhne = "[0] [0] [0] [0] [0] [0]";
+  const std::string kAn = "KU|Kunst|x";
+  const std::string kAus = "KU|Kunst|o";
+  ASSERT_EQ(Zeilen(a)[Zeile(a, "KU")], kAus);
+  struct Schritt {
+    bool Speichern;  // else a click on the box
+    const std::string& Kasten;
+    const char* Markiert;
+    const char* Datei;  // the courses in the working file after saving
+  };
+  const Schritt schritte[] = {
+      {false, kAn, "1 3456", nullptr},      // ticked: set where the rules allow
+      {false, kAus, "      ", nullptr},     // unticked: off all six
+      {true, kAus, "      ", kOhne},        // saved without
+      {false, kAn, "1 3456", nullptr},      // ticked again
+      {true, kAus, "1 3456", kMitKlausur},  // saved with; shown again, the box reads Eph.2
+      {false, kAn, "1 3456", nullptr},      // so the next click ticks
+      {false, kAus, "      ", nullptr},     // and the one after takes it off
+      {true, kAus, "      ", kOhne},
+  };
+  int nummer = 0;
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE("Schritt " + std::to_string(++nummer));
+    if (s.Speichern) {
+      EXPECT_EQ(Gespeichert(a, "KU"), s.Datei);
+      EXPECT_FALSE(Pupil().istGeaendert);
+    } else {
+      Ankreuzen(a, "KU");
+      EXPECT_TRUE(Pupil().istGeaendert);
+    }
+    EXPECT_EQ(Zeilen(a)[Zeile(a, "KU")], s.Kasten);
+    EXPECT_EQ(Markiert("KU"), s.Markiert);
+    if (nummer == 1) guitest::Bildschirmfoto(W(), "assistent-klausuren-haken");
+  }
 }
 
 TEST_F(KlausurenTest, OhneKlausurmarkeGibtEsNichtsAnzukreuzen) {

@@ -132,6 +132,11 @@ TEST_F(LaufbahnseiteTest, KlickSchaltetKurseAbUndWiederAn) {
   EXPECT_EQ(Stunden(a), "105 | 36 | 35 | 34 @ 506");
   EXPECT_NE(a.PruefungQualifikation().Bereich().Text(), "");
   EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), Pruefungstext(kListeLaufbahn));
+  // German is the third Abitur subject.
+  EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(),
+            "Du musst Deutsch bis zum Ende der Qualifikationsphase belegen.\n\n"
+            "Deine Abiturfächer musst du von der Einführungsphase bis zum Ende der "
+            "Qualifikationsphase durchgehend belegen.\n\n");
   // And on again, the exam mark and the Abitur mark with it.
   const std::string marken = Fach("D").KursZeigen(3)->Markierung.Ausgeben();
   Klicken(a, d, 3);
@@ -141,6 +146,7 @@ TEST_F(LaufbahnseiteTest, KlickSchaltetKurseAbUndWiederAn) {
   EXPECT_TRUE(Fach("D").KursZeigen(3)->IstMarkiert(kKlausur));
   EXPECT_EQ(Stunden(a), "107 | 36 | 37 | 34 @ 506");
   EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), Pruefungstext(kListeLaufbahn));
+  EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), "");
   // Art in Q2.1, not taken but allowed: on.
   Klicken(a, Zeile("KU"), 5);
   EXPECT_TRUE(Fach("KU").KursVorhanden(5));
@@ -200,6 +206,7 @@ TEST_F(LaufbahnseiteTest, WarnungWennDasHalbjahrDasFachNichtErlaubt) {
   // The page goes on as after every click.
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), Pruefungstext(kListeLaufbahn));
+  EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), "");
   // Q1.2 offers it.
   Klicken(a, ph, 4);
   EXPECT_TRUE(Fach("PH").KursVorhanden(4));

@@ -89,6 +89,54 @@ TEST_F(PruefungTest, FehlerRotUndWarnungenGruenInDerReihenfolgeDerPruefung) {
   AuswahlUebernehmen(Pupil(), Menge::Aus(",D,M,"), Menge());
   Assistentneu& a = Oeffnen();
   JedeSeiteWieDieEngine(a);
+  // Written out: each page's lines in the order of its check program. "Laufbahn" runs the lists
+  // of the other pages where its own program calls them, its warning among the errors.
+  const std::string deutschEph =
+      "Du musst Deutsch in beiden Halbjahren der Einführungsphase belegen.";
+  const std::string matheEph =
+      "Du musst Mathematik in beiden Halbjahren der Einführungsphase belegen.";
+  const std::string stundenEph =
+      "Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden.";
+  const std::string erstesFach =
+      "Du musst genau ein 1. Abiturfach wählen; es ist dein erster Leistungskurs.";
+  const std::string drittesFach = "Du musst genau ein 3. Abiturfach wählen.";
+  const std::string zuWenigeKurse =
+      "Du hast zu wenige Kurse in der Qualifikationsphase: für die Gesamtqualifikation müssen "
+      "mindestens 35 Kurse angerechnet werden.";
+  struct Zeile {
+    std::string Text;
+    Farbe Art;
+  };
+  const std::vector<Zeile> faecherwahl = {{deutschEph, kRot}, {matheEph, kRot}, {stundenEph, kRot}};
+  const std::vector<Zeile> abitur = {
+      {erstesFach, kRot}, {drittesFach, kRot}, {zuWenigeKurse, kRot}};
+  std::vector<Zeile> gesamt = faecherwahl;
+  gesamt.insert(
+      gesamt.end(),
+      {{"Du musst Deutsch bis zum Ende der Qualifikationsphase belegen.", kRot},
+       {"Du musst Mathematik bis zum Ende der Qualifikationsphase belegen.", kRot},
+       {"Durchschnittlich müssen in der Qualifikationsphase der gymnasialen Oberstufe "
+        "mindestens 34 Stunden belegt werden.",
+        kRot},
+       {"Du hast im 2. Halbjahr der Einführungsphase mehr als einen Kurs mit weniger als 5 "
+        "Punkten. Damit ist deine Versetzung in die Qualifikationsphase gefährdet; sprich mit "
+        "deiner Beratungslehrerin oder deinem Beratungslehrer.",
+        kGruen}});
+  gesamt.insert(gesamt.end(), abitur.begin(), abitur.end());
+  const struct {
+    Prueftextfeld& Bereich;
+    std::vector<Zeile> Zeilen;
+  } seiten[] = {{a.PruefungFaecher(), faecherwahl},
+                {a.PruefungKlausuren(), {}},
+                {a.PruefungAbitur(), abitur},
+                {a.PruefungQualifikation(), gesamt}};
+  for (const auto& seite : seiten) {
+    std::vector<Textlauf> laeufe;
+    for (const Zeile& z : seite.Zeilen)
+      Meldungszeile(laeufe, z.Text, z.Art);
+    EXPECT_EQ(Zeigen(seite.Bereich.Bereich().Laeufe()), Zeigen(laeufe))
+        << seite.Bereich.Bereich().Name();
+  }
   const std::vector<Textlauf> laufbahn = a.PruefungQualifikation().Bereich().Laeufe();
   ASSERT_GE(laufbahn.size(), 4u);
   EXPECT_EQ(laufbahn[0].Text,

@@ -82,14 +82,61 @@ TEST_F(SeitenTest, FremdsprachenZeigtDieSprachenDerSekundarstufeI) {
   Seite(a, 1);
   Seite(a, 0);
   EXPECT_EQ(Zeilen(liste), erwartet);
-  // The box starts as the sample file stored it; ticking it changes nothing of the pupil.
+  // The box starts as the sample file stored it; ticking it is an edit of the pupil's, since the
+  // working file stores it.
   auto& kasten = a.Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen");
   EXPECT_FALSE(kasten.Wert());
   EXPECT_TRUE(W("CheckBoxSprachen")->isVisible());
+  EXPECT_FALSE(Pupil().istGeaendert);
   QTest::mouseClick(W("CheckBoxSprachen"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
   EXPECT_TRUE(kasten.Wert());
-  EXPECT_FALSE(Pupil().istGeaendert);
+  EXPECT_TRUE(Pupil().istGeaendert);
   guitest::Bildschirmfoto(W(), "assistent-fremdsprachen");
+}
+
+// "Die Daten sind korrekt!" goes into the working file: ticking or unticking it, with the mouse or
+// with Space, marks the pupil changed, so that quitting right after asks first. The preset from
+// the file is no edit.
+TEST_F(SeitenTest, DatenKorrektIstEineAenderungDieBeendenErfragt) {
+  struct Fall {
+    const char* Was;
+    bool Vorgabe;
+    bool Maus;
+  };
+  const Fall faelle[] = {
+      {"Haken mit der Maus", false, true},
+      {"Haken mit der Leertaste", false, false},
+      {"Haken weg mit der Maus", true, true},
+      {"Haken weg mit der Leertaste", true, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    Datenbasis::SprachenVorgabe = f.Vorgabe;
+    Pupil().istGeaendert = false;
+    Assistentneu& a = Oeffnen();
+    auto& kasten = a.Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen");
+    ASSERT_EQ(kasten.Wert(), f.Vorgabe);
+    EXPECT_FALSE(Pupil().istGeaendert);
+    QWidget* box = W("CheckBoxSprachen");
+    if (f.Maus) {
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+    } else {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Space);
+    }
+    EXPECT_EQ(kasten.Wert(), !f.Vorgabe);
+    EXPECT_TRUE(Pupil().istGeaendert);
+    Antworten = {false};
+    plattform::MenuepunktWaehlen(&a, "AblageBeenden");
+    ASSERT_EQ(Fragen.size(), 1u);
+    EXPECT_EQ(Fragen[0].Text,
+              "Die Schülerdaten wurden noch nicht gesichert! Soll das Programm dennoch beendet "
+              "werden?");
+    EXPECT_FALSE(plattform::BeendenAngefordert());
+    Fragen.clear();
+    plattform::AlleFensterSchliessen();
+    guitest::Verarbeiten();
+  }
 }
 
 TEST_F(SeitenTest, NeuerSchuelerSiehtKeinenKastenUndKlassenlistenVorgabeKreuztAn) {
@@ -138,6 +185,41 @@ TEST_F(SeitenTest, KlickFuegtHinzuUndNimmtWiederWeg) {
   Klicken(0, 3);
   EXPECT_EQ(Laufbahn(), "D E F KU GE SW M BI CH PH RE SP");
   EXPECT_EQ(a.PruefungFaecher().Bereich().Text(), "");
+}
+
+// A double click acts as one click. Two toggles would take a chosen subject out and in again
+// afresh, looking chosen without its Abitur and exam marks.
+TEST_F(SeitenTest, DoppelklickSchaltetEinFachGenauEinmal) {
+  Assistentneu& a = Oeffnen();
+  Seite(a, 1);
+  QWidget* flaeche = guitest::Zeilenflaeche(W("ListBoxFaecher"));
+  // The subject's marks and each course's, e.g. "1 | 0,5 0,5 1,5 1,5 1,5 1,5".
+  const auto marken = [this](const char* code) {
+    const FachDaten* fach = Pupil().Laufbahn.FindeFachdaten(code);
+    if (!fach) return std::string("nicht gewählt");
+    const auto ohneRand = [](const std::string& s) { return s.substr(1, s.size() - 2); };
+    std::string s = ohneRand(fach->Fachmarkierung.Ausgeben()) + " |";
+    for (std::int32_t hj = 1; hj <= 6; ++hj)
+      s += " " + ohneRand(fach->KursZeigen(hj)->Markierung.Ausgeben());
+    return s;
+  };
+  ASSERT_EQ(marken("M"), "1 | 0,5 0,5 1,5 1,5 1,5 1,5");
+  ASSERT_EQ(marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
+  // Latin, not chosen: in once.
+  Doppelklicken(flaeche, QPoint(3 * 40 + 20, 10));
+  EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
+  EXPECT_EQ(marken("L"), " | 0 0 0 0 0 0");
+  // Mathematik, the first Abitur subject: out once, as a click takes it out, and not back as a
+  // fresh entry; the grid shows it unchosen.
+  Doppelklicken(flaeche, QPoint(1 * 40 + 20, 20 + 10));
+  EXPECT_EQ(Laufbahn(), "D E F L KU GE SW BI CH PH RE SP");
+  EXPECT_EQ(marken("M"), "nicht gewählt");
+  EXPECT_FALSE(a.ListBoxFaecher().AuswahlMenge.Enthalten("M"));
+  // The subjects not clicked keep every mark.
+  EXPECT_EQ(marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
+  EXPECT_EQ(a.PruefungFaecher().Bereich().Text(),
+            "Du musst Mathematik in beiden Halbjahren der Einführungsphase belegen.\n\n");
+  guitest::Bildschirmfoto(W(), "assistent-faecherwahl-doppelklick");
 }
 
 TEST_F(SeitenTest, LeereZelleAendertNichtsUndZiehenFuegtMehrereFaecherHinzu) {

@@ -275,7 +275,12 @@ void ListeWidget::mouseReleaseEvent(QMouseEvent* ereignis) {
 }
 
 void ListeWidget::mouseDoubleClickEvent(QMouseEvent* ereignis) {
-  // The second press of a double click is a press like the first, then the double click.
+  // Qt delivers press, release, double click, release: the double click stands in for the second
+  // press. Unless the list takes a double click as one click, it is a press like the first.
+  if (DoppelklickEinKlick) {
+    if (zGriff && ereignis->button() == Qt::LeftButton) zGriff->DoppelklickMelden();
+    return;
+  }
   if (!Druecken(ereignis) && zGriff && ereignis->button() == Qt::LeftButton)
     zGriff->DoppelklickMelden();
 }

@@ -37,6 +37,8 @@ class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
   Gitterlinie Senkrecht = Gitterlinie::Keine;
   bool Rahmen = true;
   int Auswahl = -1;
+  // The second press of a double click reaches no handler (Liste::DoppelklickAlsEinKlick).
+  bool DoppelklickEinKlick = false;
 
   // The cell, created on demand up to the column count; nullptr outside the rows or columns.
   Zelle* ZelleAn(int zeile, int spalte);
