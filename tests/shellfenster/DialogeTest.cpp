@@ -1,9 +1,16 @@
 // Tests of the warning and question dialogs, the splash screen and the about box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
 
+#include "platform/intern/FensterKern.h"
 #include "shell/FrageDialog.h"
 #include "shell/Mitteilungen.h"
 #include "shell/UeberTALVO.h"
@@ -21,14 +28,27 @@ const std::string kFrage =
 
 class DialogeTest : public Programmumgebung {};
 
-// How the question is answered.
-enum class Weg { Ja, Nein, Eingabetaste, Escape, Schliessen };
+// How the question is answered. The keys go to the dialog's window, and from there to the
+// control that has the focus, as a keyboard's do.
+enum class Weg { Ja, Nein, Eingabetaste, Escape, Leertaste, Schliessen };
 
 struct Antwortfall {
   const char* Name;
   Weg Antwort;
   bool Erwartet;
 };
+
+// The dialog as the pupil meets it: in front, its focus where the keys go.
+void Aktivieren(QWidget* d) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(d, 1000));
+}
+
+// A dialog that a key left open would keep its caller waiting for ever.
+void OffenGebliebenSchliessen(QWidget* d) {
+  if (!d->isVisible()) return;
+  ADD_FAILURE() << "Der Dialog ist noch offen.";
+  d->close();
+}
 
 class FrageTest : public DialogeTest, public ::testing::WithParamInterface<Antwortfall> {};
 
@@ -38,6 +58,7 @@ TEST_P(FrageTest, OnlyJaAnswersYesAndNoEarlierAnswerCarriesOver) {
       "FrageDialog", [](QWidget* d) { QTest::mouseClick(Steuer(d, "JaButton"), Qt::LeftButton); });
   ASSERT_TRUE(Mitteilungen::FrageStellen("", kFrage));
   guitest::WennSichtbar("FrageDialog", [](QWidget* d) {
+    Aktivieren(d);
     switch (GetParam().Antwort) {
       case Weg::Ja:
         QTest::mouseClick(Steuer(d, "JaButton"), Qt::LeftButton);
@@ -46,15 +67,20 @@ TEST_P(FrageTest, OnlyJaAnswersYesAndNoEarlierAnswerCarriesOver) {
         QTest::mouseClick(Steuer(d, "NeinButton"), Qt::LeftButton);
         break;
       case Weg::Eingabetaste:
-        QTest::keyClick(d, Qt::Key_Return);
+        QTest::keyClick(d->windowHandle(), Qt::Key_Return);
         break;
       case Weg::Escape:
-        QTest::keyClick(d, Qt::Key_Escape);
+        QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+        break;
+      case Weg::Leertaste:
+        // Space presses the button that has the focus; no key answers yes by accident.
+        QTest::keyClick(d->windowHandle(), Qt::Key_Space);
         break;
       case Weg::Schliessen:
         d->close();
         break;
     }
+    OffenGebliebenSchliessen(d);
   });
   EXPECT_EQ(Mitteilungen::FrageStellen("", kFrage), GetParam().Erwartet);
   EXPECT_EQ(Mitteilungen::Antwort, GetParam().Erwartet);
@@ -67,8 +93,41 @@ INSTANTIATE_TEST_SUITE_P(Antworten, FrageTest,
                                            Antwortfall{"Nein", Weg::Nein, false},
                                            Antwortfall{"Eingabetaste", Weg::Eingabetaste, false},
                                            Antwortfall{"Escape", Weg::Escape, false},
+                                           Antwortfall{"Leertaste", Weg::Leertaste, false},
                                            Antwortfall{"Schliessen", Weg::Schliessen, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The pixels of a control as the screen shows it, within its window.
+QImage Knopfbild(QWidget* d, const char* name) {
+  return d->grab(Steuer(d, name)->geometry().translated(Steuer(d, "Inhalt")->pos())).toImage();
+}
+
+TEST_F(DialogeTest, TheQuestionOpensWithAVisibleFocusOnNein) {
+  QImage neinAmAnfang;
+  QImage neinOhneFokus;
+  QImage jaAmAnfang;
+  QImage jaMitFokus;
+  guitest::WennSichtbar("FrageDialog", [&](QWidget* d) {
+    Aktivieren(d);
+    EXPECT_EQ(QApplication::focusWidget(), Steuer(d, "NeinButton"));
+    neinAmAnfang = Knopfbild(d, "NeinButton");
+    jaAmAnfang = Knopfbild(d, "JaButton");
+    guitest::Bildschirmfoto(d, "fragedialog-fokus");
+    // Tab takes the focus to "Ja": both buttons change their looks, so the mark was there.
+    QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Steuer(d, "JaButton"));
+    neinOhneFokus = Knopfbild(d, "NeinButton");
+    jaMitFokus = Knopfbild(d, "JaButton");
+    guitest::Bildschirmfoto(d, "fragedialog-fokus-ja");
+    // Now Space answers yes, as the pupil chose.
+    QTest::keyClick(d->windowHandle(), Qt::Key_Space);
+    OffenGebliebenSchliessen(d);
+  });
+  EXPECT_TRUE(Mitteilungen::FrageStellen("", kFrage));
+  ASSERT_FALSE(neinAmAnfang.isNull());
+  EXPECT_TRUE(neinAmAnfang != neinOhneFokus) << "Nein zeigt keine Fokusmarke";
+  EXPECT_TRUE(jaAmAnfang != jaMitFokus) << "Ja zeigt keine Fokusmarke";
+}
 
 TEST_F(DialogeTest, TheQuestionShowsItsTitleAndText) {
   std::string titel;
@@ -99,6 +158,67 @@ TEST_F(DialogeTest, TwoWarningsShowTwoDialogsOneAfterTheOther) {
   EXPECT_EQ(gezeigt, (std::vector<std::string>{
                          "Das Fach Physik kann in diesem Halbjahr nicht gewählt werden.",
                          "Zweite <b>Warnung</b>"}));
+}
+
+// The warning dialogs showing now, oldest first.
+std::vector<QWidget*> Warndialoge() {
+  std::vector<QWidget*> dialoge;
+  for (plattform::Fenster* f : plattform::OffeneFenster())
+    if (f->Klasse() == "WarnDialog" && f->Sichtbar()) dialoge.push_back(&f->Kern().Oben());
+  return dialoge;
+}
+
+std::string Warntext(QWidget* d) {
+  return Steuer<QLabel>(d, "Warntext")->text().toStdString();
+}
+
+TEST_F(DialogeTest, AWarningWhileAnotherIsOpenGetsItsOwnDialogAndEveryCallerReturns) {
+  const std::string fach = "Das Fach Physik kann in diesem Halbjahr nicht gewählt werden.";
+  const std::string versand =
+      "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!";
+  std::vector<std::string> ablauf;
+  QPointer<QWidget> erster;
+  QPointer<QWidget> zweiter;
+  const auto ersterZurueck = std::make_shared<bool>(false);
+  guitest::WennSichtbar("WarnDialog", [&](QWidget* d) {
+    erster = d;
+    // The mail's outcome arrives from the event loop while the first warning is open.
+    guitest::ImModalenFenster([&] {
+      const std::vector<QWidget*> dialoge = Warndialoge();
+      ASSERT_FALSE(dialoge.empty());
+      EXPECT_EQ(dialoge.size(), 2u);
+      EXPECT_EQ(dialoge.front(), erster.data());
+      EXPECT_EQ(Warntext(dialoge.front()), fach);
+      zweiter = dialoge.back();
+      EXPECT_EQ(Warntext(zweiter), versand);
+      guitest::Bildschirmfoto(zweiter, "warndialog-zweiter");
+      QTest::mouseClick(Steuer(zweiter, "OkButton"), Qt::LeftButton);
+    });
+    Mitteilungen::WarnungZeigen(versand);
+    ablauf.push_back("Versand zurück");
+    // The first still shows its own text, and its Ok ends its own showing.
+    EXPECT_TRUE(erster && erster->isVisible());
+    if (erster) {
+      EXPECT_EQ(Warntext(erster), fach);
+      QTest::mouseClick(Steuer(erster, "OkButton"), Qt::LeftButton);
+    }
+    // A caller that never returned would keep the test waiting for ever: once the Ok's events
+    // are over, the test fails instead and ends every loop.
+    QTimer::singleShot(0, [ersterZurueck] {
+      if (*ersterZurueck) return;
+      ADD_FAILURE() << "Der erste Aufrufer kehrt nicht zurück.";
+      QCoreApplication::exit(1);
+    });
+  });
+  Mitteilungen::WarnungZeigen(fach);
+  *ersterZurueck = true;
+  ablauf.push_back("Fach zurück");
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"Versand zurück", "Fach zurück"}));
+  // Both windows are gone once the event loop is idle.
+  guitest::Verarbeiten();
+  EXPECT_TRUE(Warndialoge().empty());
+  EXPECT_TRUE(erster.isNull());
+  EXPECT_TRUE(zweiter.isNull());
 }
 
 TEST_F(DialogeTest, TheLogoIsPaintedWithoutItsBackground) {
