@@ -133,13 +133,17 @@ void Fenster::Zeigen() {
 
 void Fenster::ZeigenModal() {
   if (zGeschlossen) return;
+  // A window shown modal again from a handler while its first showing runs: closing it ends
+  // both showings, so no caller waits for ever.
+  QEventLoop* const aeussere = zKern->ModaleSchleife;
   QEventLoop schleife;
   zKern->ModaleSchleife = &schleife;
   zKern->Zeigen(true);
   ++intern::ModaleSchleifen();
   if (!zGeschlossen) schleife.exec();
   --intern::ModaleSchleifen();
-  zKern->ModaleSchleife = nullptr;
+  zKern->ModaleSchleife = aeussere;
+  if (zGeschlossen && aeussere) aeussere->quit();
   intern::NachRueckruf();
 }
 
