@@ -1,13 +1,17 @@
 // Tests of the warning and question dialogs, the splash screen and the about box.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "platform/intern/FensterKern.h"
@@ -283,6 +287,61 @@ TEST_F(DialogeTest, TheAboutBoxExistsOnceInFrontAndReadsTheBuild) {
   Programm->_AblageUeberTALVO_Action();
   EXPECT_NE(Fensterwidget("UeberTALVO"), nullptr);
 }
+
+// How the pupil chooses "Über TALVO lite..." in the menu bar of the window in front.
+enum class Menueweg { Maus, Tastenkuerzel };
+
+struct Menuefall {
+  const char* Name;
+  Menueweg Weg;
+};
+
+// Cases print by name in the test list.
+void PrintTo(const Menuefall& fall, std::ostream* os) {
+  *os << fall.Name;
+}
+
+class UeberMenueTest : public DialogeTest, public ::testing::WithParamInterface<Menuefall> {};
+
+TEST_P(UeberMenueTest, TheAboutItemOfTheMenuBarOpensTheAboutBox) {
+  BeispielAblegen("klassenliste");
+  Starten();
+  QWidget* fenster = Fensterwidget("Schuelerauswahl");
+  ASSERT_NE(fenster, nullptr);
+  ASSERT_EQ(Fensterwidget("UeberTALVO"), nullptr);
+  Aktivieren(fenster);
+  auto* leiste = Steuer<QMenuBar>(fenster, "Menueleiste");
+  auto* ablage = Steuer<QMenu>(fenster, "Ablage");
+  auto* punkt = Steuer<QAction>(fenster, "AblageUeberTALVO");
+  ASSERT_TRUE(leiste && ablage && punkt);
+  EXPECT_EQ(punkt->text(), QStringLiteral("Über TALVO lite..."));
+  switch (GetParam().Weg) {
+    case Menueweg::Maus:
+      // The menu's title in the bar opens the menu; the item is chosen where it shows.
+      QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier,
+                        leiste->actionGeometry(ablage->menuAction()).center());
+      ASSERT_TRUE(ablage->isVisible());
+      guitest::Bildschirmfoto(ablage, "menue-ablage");
+      QTest::mouseClick(ablage, Qt::LeftButton, Qt::NoModifier,
+                        ablage->actionGeometry(punkt).center());
+      EXPECT_FALSE(ablage->isVisible());
+      break;
+    case Menueweg::Tastenkuerzel:
+      QTest::keyClick(fenster->windowHandle(), Qt::Key_I, Qt::ControlModifier);
+      break;
+  }
+  QWidget* ueber = Fensterwidget("UeberTALVO");
+  ASSERT_NE(ueber, nullptr);
+  EXPECT_EQ(Steuer<QLabel>(ueber, "txtVersion")->text(), QStringLiteral("Build 5.3.1"));
+  // The selection window stays as it was.
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_FALSE(plattform::BeendenAngefordert());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, UeberMenueTest,
+                         ::testing::Values(Menuefall{"Maus", Menueweg::Maus},
+                                           Menuefall{"Tastenkuerzel", Menueweg::Tastenkuerzel}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace ziru::programmtest
