@@ -34,9 +34,12 @@ class QtAnwendung : public QApplication {
   }
 };
 
+// Made and destroyed by Anwendung alone, never in static destruction: when Qt ends the process
+// through exit() (its X server went away), it tears down its own state there, and the
+// application and its windows destroyed after that would crash the process.
 std::unique_ptr<QApplication>& Qt() {
-  static std::unique_ptr<QApplication> anwendung;
-  return anwendung;
+  static auto* const anwendung = new std::unique_ptr<QApplication>;
+  return *anwendung;
 }
 
 // The user's own files of the program (the mail account's settings) are found under this name

@@ -23,15 +23,28 @@ namespace ziru::plattform {
 
 namespace {
 
-std::vector<std::unique_ptr<Fenster>>& Offen() {
-  static std::vector<std::unique_ptr<Fenster>> fenster;
-  return fenster;
+// The windows belong to the application, which closes and destroys them when it ends
+// (~Anwendung); static destruction never touches them. When Qt ends the process through exit()
+// (the X server went away: a log-out, a dropped remote session), its own state is torn down
+// in static destruction, and a window destroyed after that crashes the process: the windows
+// are then left to the end of the process, as the application object is.
+struct Fensterlisten {
+  std::vector<std::unique_ptr<Fenster>> Offen;
+  // Closed windows wait here until no handler and no modal loop runs any more.
+  std::vector<std::unique_ptr<Fenster>> Papierkorb;
+};
+
+Fensterlisten& Listen() {
+  static auto* const listen = new Fensterlisten;
+  return *listen;
 }
 
-// Closed windows wait here until no handler and no modal loop runs any more.
+std::vector<std::unique_ptr<Fenster>>& Offen() {
+  return Listen().Offen;
+}
+
 std::vector<std::unique_ptr<Fenster>>& Papierkorb() {
-  static std::vector<std::unique_ptr<Fenster>> fenster;
-  return fenster;
+  return Listen().Papierkorb;
 }
 
 bool gEinesGeschlossen = false;
@@ -133,13 +146,17 @@ void Fenster::Zeigen() {
 
 void Fenster::ZeigenModal() {
   if (zGeschlossen) return;
+  // A window shown modal again from a handler while its first showing runs: closing it ends
+  // both showings, so no caller waits for ever.
+  QEventLoop* const aeussere = zKern->ModaleSchleife;
   QEventLoop schleife;
   zKern->ModaleSchleife = &schleife;
   zKern->Zeigen(true);
   ++intern::ModaleSchleifen();
   if (!zGeschlossen) schleife.exec();
   --intern::ModaleSchleifen();
-  zKern->ModaleSchleife = nullptr;
+  zKern->ModaleSchleife = aeussere;
+  if (zGeschlossen && aeussere) aeussere->quit();
   intern::NachRueckruf();
 }
 

@@ -97,7 +97,11 @@ void Steuerelement::NeuZeichnen() {
 }
 
 void Steuerelement::Fokussieren() {
-  zKern->Widget()->setFocus(Qt::OtherFocusReason);
+  QWidget* w = zKern->Widget();
+  // The focus is drawn only in a window whose focus the keyboard has moved.
+  Besitzer().Kern().FokusMarkieren = true;
+  w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  w->setFocus(Qt::OtherFocusReason);
 }
 
 Knopf::Knopf(Fenster& fenster, const Steuerentwurf& e)

@@ -61,7 +61,8 @@ class Steuerelement : public Element {
   bool Aktiviert() const;
   void Aktiviert(bool aktiviert);
   void NeuZeichnen();
-  // Gives this control the keyboard focus.
+  // Gives this control the keyboard focus, also before its window shows, and marks it as the
+  // keyboard marks it, so that the user sees where Space goes.
   void Fokussieren();
 
   // For the platform.

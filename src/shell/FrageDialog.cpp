@@ -63,6 +63,9 @@ constexpr std::array kSteuer{
 FrageDialog::FrageDialog() : Fenster(kFenster, kSteuer) {
   JaButton().BeiAktion([this] { JaButton_Action(); });
   NeinButton().BeiAktion([this] { NeinButton_Action(); });
+  // The dialog opens on the answer that keeps the pupil's work: Space as well as Return answers
+  // "Nein", and the mark shows where the keys go.
+  NeinButton().Fokussieren();
 }
 
 plattform::Knopf& FrageDialog::JaButton() {
@@ -100,8 +103,9 @@ FrageDialog& FrageDialogInstanz() {
   return plattform::FensterInstanz<FrageDialog>();
 }
 
+// Like a warning, a question asked while another is open gets its own dialog.
 bool FrageImDialog(const std::string& titel, const std::string& text) {
-  FrageDialog& dialog = FrageDialogInstanz();
+  FrageDialog& dialog = plattform::FensterErzeugen<FrageDialog>();
   dialog.Titel(titel);
   dialog.FrageText().Text(text);
   dialog.Antwort = false;

@@ -7,8 +7,9 @@
 
 namespace ziru {
 
-// "Nein" is the default button. Only "Ja" answers yes: "Nein", Return, Escape and closing the
-// dialog in any other way answer no, and a new question never starts with an earlier answer.
+// "Nein" is the default button and has the focus, visibly marked, when the dialog opens. Only
+// "Ja" answers yes: "Nein", Return, Escape, Space on the opening focus and closing the dialog in
+// any other way answer no, and a new question never starts with an earlier answer.
 class FrageDialog : public plattform::Fenster {
  public:
   FrageDialog();

@@ -74,9 +74,13 @@ WarnDialog& WarnDialogInstanz() {
   return plattform::FensterInstanz<WarnDialog>();
 }
 
+// A warning that arrives while another is open (the mail's outcome over a warning of the
+// grid) gets a dialog of its own on top: the open one keeps its text, and each caller goes on
+// once its own dialog is closed.
 void WarnungImDialog(const std::string& text) {
-  WarnDialogInstanz().Warntext().Text(text);
-  WarnDialogInstanz().ZeigenModal();
+  WarnDialog& dialog = plattform::FensterErzeugen<WarnDialog>();
+  dialog.Warntext().Text(text);
+  dialog.ZeigenModal();
 }
 
 }  // namespace ziru

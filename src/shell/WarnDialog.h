@@ -23,8 +23,8 @@ class WarnDialog : public plattform::Fenster {
 // The open warning dialog, or a new one.
 WarnDialog& WarnDialogInstanz();
 
-// Shows the text in the warning dialog and returns once it is acknowledged: the display behind
-// Mitteilungen.WarnungZeigen.
+// Shows the text in a warning dialog of its own and returns once it is acknowledged: the display
+// behind Mitteilungen.WarnungZeigen.
 void WarnungImDialog(const std::string& text);
 
 }  // namespace ziru

@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
 
 #include "gui/GuiHilfen.h"
 #include "platform/Attrappen.h"
@@ -141,6 +144,30 @@ TEST_F(FensterTest, ModalShowingReturnsWhenTheWindowCloses) {
   EXPECT_TRUE(warModal);
   EXPECT_TRUE(f.Geschlossen());
   EXPECT_FALSE(wecker.Laeuft());
+}
+
+TEST_F(FensterTest, AWindowShownModalAgainWhileModalReturnsBothCallersOnClosing) {
+  auto& f = FensterErzeugen<Probefenster>();
+  std::vector<std::string> zurueck;
+  guitest::ImModalenFenster([&] {
+    guitest::ImModalenFenster([&] { f.Schliessen(); });
+    f.ZeigenModal();
+    zurueck.push_back("innen");
+    // An outer showing that nobody ended would keep the test waiting for ever.
+    QTimer::singleShot(0, [&] {
+      if (zurueck.size() > 1) return;
+      ADD_FAILURE() << "Die äußere Anzeige kehrt nicht zurück.";
+      QCoreApplication::exit(1);
+    });
+  });
+  f.ZeigenModal();
+  zurueck.push_back("außen");
+  EXPECT_EQ(zurueck, (std::vector<std::string>{"innen", "außen"}));
+  EXPECT_FALSE(f.Modal());
+  // With no showing left, the closed window goes.
+  const int vorher = Probefenster::Zerstoert;
+  guitest::Verarbeiten();
+  EXPECT_EQ(Probefenster::Zerstoert, vorher + 1);
 }
 
 TEST_F(FensterTest, TheLastWindowClosedIsReported) {

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Starts the real program on the single-pupil sample in a folder of its own on the X display
-# that xvfb-run provides, clicks the splash screen away, waits for the wizard's window, saves a
-# screenshot of it and quits with Ctrl+Q. Fails when no window appears or the program does not
-# end.
+# that xvfb-run provides, clicks the splash screen away, waits for the wizard's window, checks
+# its title and a screenshot of what it shows, and quits with Ctrl+Q. Fails when no window
+# appears, when it does not show the sample pupil's first page, or when the program does not end.
 # Aufruf: rauchtest.sh PROGRAMM FENSTERFOTO BEISPIEL.tvl BILD.png
 set -u
 programm=$1 foto=$2 beispiel=$3 bild=$4
+. "$(dirname "$0")/fenster.sh"
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 cp "$beispiel" "$ordner/ZIRUZurad.tvl"
@@ -15,40 +16,30 @@ cd "$ordner" || exit 1
 "$programm" &
 pid=$!
 
-# Waits up to about 30 seconds for a visible window whose name matches; prints its id.
-warten() {
-  for _ in $(seq 60); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.5
-  done
-  return 1
-}
-
-if splash=$(warten '^ZIRUZurad$'); then
-  xdotool mousemove --window "$splash" 200 150 click 1
-fi
+splashWegklicken
 if ! assistent=$(warten 'Wahl-Assistent'); then
   echo "FEHLER: kein Fenster des Programms erschienen"
   kill "$pid" 2>/dev/null
   exit 1
 fi
-echo "Fenster: $(xdotool getwindowname "$assistent")"
-QT_QPA_PLATFORM=xcb "$foto" "$assistent" "$bild" || echo "Hinweis: kein Bildschirmfoto"
+fehler=0
+titel=$(xdotool getwindowname "$assistent")
+echo "Fenster: $titel"
+if [ "$titel" != " Wahl-Assistent für Lena Sommer" ]; then
+  echo "FEHLER: der Titel nennt nicht die Schülerin des Beispiels"
+  fehler=1
+fi
+# The first page as the pupil sees it: the menu bar, the page's heading, the empty rows of the
+# list of languages and the window's ground.
+if ! QT_QPA_PLATFORM=xcb "$foto" "$assistent" "$bild" 847x660 10,2,42,14:schrift \
+    236,68,366,22:schrift 200,450=#ffffff 5,640=#efefef; then
+  echo "FEHLER: das Bildschirmfoto zeigt nicht die erste Seite"
+  fehler=1
+fi
 xdotool windowfocus --sync "$assistent"
 xdotool key ctrl+q
-for _ in $(seq 40); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    code=$?
-    echo "Programm beendet mit $code"
-    exit "$code"
-  fi
-  sleep 0.25
-done
-echo "FEHLER: das Programm endet nicht auf Strg+Q"
-kill "$pid"
-exit 1
+endeAbwarten "$pid"
+code=$?
+echo "Programm beendet mit $code"
+[ "$code" -eq 0 ] || exit "$code"
+exit "$fehler"

@@ -1,9 +1,20 @@
 // Tests of the warning and question dialogs, the splash screen and the about box.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <memory>
+#include <ostream>
+#include <vector>
 
+#include "platform/intern/FensterKern.h"
 #include "shell/FrageDialog.h"
 #include "shell/Mitteilungen.h"
 #include "shell/UeberTALVO.h"
@@ -21,14 +32,27 @@ const std::string kFrage =
 
 class DialogeTest : public Programmumgebung {};
 
-// How the question is answered.
-enum class Weg { Ja, Nein, Eingabetaste, Escape, Schliessen };
+// How the question is answered. The keys go to the dialog's window, and from there to the
+// control that has the focus, as a keyboard's do.
+enum class Weg { Ja, Nein, Eingabetaste, Escape, Leertaste, Schliessen };
 
 struct Antwortfall {
   const char* Name;
   Weg Antwort;
   bool Erwartet;
 };
+
+// The dialog as the pupil meets it: in front, its focus where the keys go.
+void Aktivieren(QWidget* d) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(d, 1000));
+}
+
+// A dialog that a key left open would keep its caller waiting for ever.
+void OffenGebliebenSchliessen(QWidget* d) {
+  if (!d->isVisible()) return;
+  ADD_FAILURE() << "Der Dialog ist noch offen.";
+  d->close();
+}
 
 class FrageTest : public DialogeTest, public ::testing::WithParamInterface<Antwortfall> {};
 
@@ -38,6 +62,7 @@ TEST_P(FrageTest, OnlyJaAnswersYesAndNoEarlierAnswerCarriesOver) {
       "FrageDialog", [](QWidget* d) { QTest::mouseClick(Steuer(d, "JaButton"), Qt::LeftButton); });
   ASSERT_TRUE(Mitteilungen::FrageStellen("", kFrage));
   guitest::WennSichtbar("FrageDialog", [](QWidget* d) {
+    Aktivieren(d);
     switch (GetParam().Antwort) {
       case Weg::Ja:
         QTest::mouseClick(Steuer(d, "JaButton"), Qt::LeftButton);
@@ -46,15 +71,20 @@ TEST_P(FrageTest, OnlyJaAnswersYesAndNoEarlierAnswerCarriesOver) {
         QTest::mouseClick(Steuer(d, "NeinButton"), Qt::LeftButton);
         break;
       case Weg::Eingabetaste:
-        QTest::keyClick(d, Qt::Key_Return);
+        QTest::keyClick(d->windowHandle(), Qt::Key_Return);
         break;
       case Weg::Escape:
-        QTest::keyClick(d, Qt::Key_Escape);
+        QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+        break;
+      case Weg::Leertaste:
+        // Space presses the button that has the focus; no key answers yes by accident.
+        QTest::keyClick(d->windowHandle(), Qt::Key_Space);
         break;
       case Weg::Schliessen:
         d->close();
         break;
     }
+    OffenGebliebenSchliessen(d);
   });
   EXPECT_EQ(Mitteilungen::FrageStellen("", kFrage), GetParam().Erwartet);
   EXPECT_EQ(Mitteilungen::Antwort, GetParam().Erwartet);
@@ -67,8 +97,41 @@ INSTANTIATE_TEST_SUITE_P(Antworten, FrageTest,
                                            Antwortfall{"Nein", Weg::Nein, false},
                                            Antwortfall{"Eingabetaste", Weg::Eingabetaste, false},
                                            Antwortfall{"Escape", Weg::Escape, false},
+                                           Antwortfall{"Leertaste", Weg::Leertaste, false},
                                            Antwortfall{"Schliessen", Weg::Schliessen, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The pixels of a control as the screen shows it, within its window.
+QImage Knopfbild(QWidget* d, const char* name) {
+  return d->grab(Steuer(d, name)->geometry().translated(Steuer(d, "Inhalt")->pos())).toImage();
+}
+
+TEST_F(DialogeTest, TheQuestionOpensWithAVisibleFocusOnNein) {
+  QImage neinAmAnfang;
+  QImage neinOhneFokus;
+  QImage jaAmAnfang;
+  QImage jaMitFokus;
+  guitest::WennSichtbar("FrageDialog", [&](QWidget* d) {
+    Aktivieren(d);
+    EXPECT_EQ(QApplication::focusWidget(), Steuer(d, "NeinButton"));
+    neinAmAnfang = Knopfbild(d, "NeinButton");
+    jaAmAnfang = Knopfbild(d, "JaButton");
+    guitest::Bildschirmfoto(d, "fragedialog-fokus");
+    // Tab takes the focus to "Ja": both buttons change their looks, so the mark was there.
+    QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Steuer(d, "JaButton"));
+    neinOhneFokus = Knopfbild(d, "NeinButton");
+    jaMitFokus = Knopfbild(d, "JaButton");
+    guitest::Bildschirmfoto(d, "fragedialog-fokus-ja");
+    // Now Space answers yes, as the pupil chose.
+    QTest::keyClick(d->windowHandle(), Qt::Key_Space);
+    OffenGebliebenSchliessen(d);
+  });
+  EXPECT_TRUE(Mitteilungen::FrageStellen("", kFrage));
+  ASSERT_FALSE(neinAmAnfang.isNull());
+  EXPECT_TRUE(neinAmAnfang != neinOhneFokus) << "Nein zeigt keine Fokusmarke";
+  EXPECT_TRUE(jaAmAnfang != jaMitFokus) << "Ja zeigt keine Fokusmarke";
+}
 
 TEST_F(DialogeTest, TheQuestionShowsItsTitleAndText) {
   std::string titel;
@@ -99,6 +162,67 @@ TEST_F(DialogeTest, TwoWarningsShowTwoDialogsOneAfterTheOther) {
   EXPECT_EQ(gezeigt, (std::vector<std::string>{
                          "Das Fach Physik kann in diesem Halbjahr nicht gewählt werden.",
                          "Zweite <b>Warnung</b>"}));
+}
+
+// The warning dialogs showing now, oldest first.
+std::vector<QWidget*> Warndialoge() {
+  std::vector<QWidget*> dialoge;
+  for (plattform::Fenster* f : plattform::OffeneFenster())
+    if (f->Klasse() == "WarnDialog" && f->Sichtbar()) dialoge.push_back(&f->Kern().Oben());
+  return dialoge;
+}
+
+std::string Warntext(QWidget* d) {
+  return Steuer<QLabel>(d, "Warntext")->text().toStdString();
+}
+
+TEST_F(DialogeTest, AWarningWhileAnotherIsOpenGetsItsOwnDialogAndEveryCallerReturns) {
+  const std::string fach = "Das Fach Physik kann in diesem Halbjahr nicht gewählt werden.";
+  const std::string versand =
+      "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!";
+  std::vector<std::string> ablauf;
+  QPointer<QWidget> erster;
+  QPointer<QWidget> zweiter;
+  const auto ersterZurueck = std::make_shared<bool>(false);
+  guitest::WennSichtbar("WarnDialog", [&](QWidget* d) {
+    erster = d;
+    // The mail's outcome arrives from the event loop while the first warning is open.
+    guitest::ImModalenFenster([&] {
+      const std::vector<QWidget*> dialoge = Warndialoge();
+      ASSERT_FALSE(dialoge.empty());
+      EXPECT_EQ(dialoge.size(), 2u);
+      EXPECT_EQ(dialoge.front(), erster.data());
+      EXPECT_EQ(Warntext(dialoge.front()), fach);
+      zweiter = dialoge.back();
+      EXPECT_EQ(Warntext(zweiter), versand);
+      guitest::Bildschirmfoto(zweiter, "warndialog-zweiter");
+      QTest::mouseClick(Steuer(zweiter, "OkButton"), Qt::LeftButton);
+    });
+    Mitteilungen::WarnungZeigen(versand);
+    ablauf.push_back("Versand zurück");
+    // The first still shows its own text, and its Ok ends its own showing.
+    EXPECT_TRUE(erster && erster->isVisible());
+    if (erster) {
+      EXPECT_EQ(Warntext(erster), fach);
+      QTest::mouseClick(Steuer(erster, "OkButton"), Qt::LeftButton);
+    }
+    // A caller that never returned would keep the test waiting for ever: once the Ok's events
+    // are over, the test fails instead and ends every loop.
+    QTimer::singleShot(0, [ersterZurueck] {
+      if (*ersterZurueck) return;
+      ADD_FAILURE() << "Der erste Aufrufer kehrt nicht zurück.";
+      QCoreApplication::exit(1);
+    });
+  });
+  Mitteilungen::WarnungZeigen(fach);
+  *ersterZurueck = true;
+  ablauf.push_back("Fach zurück");
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"Versand zurück", "Fach zurück"}));
+  // Both windows are gone once the event loop is idle.
+  guitest::Verarbeiten();
+  EXPECT_TRUE(Warndialoge().empty());
+  EXPECT_TRUE(erster.isNull());
+  EXPECT_TRUE(zweiter.isNull());
 }
 
 TEST_F(DialogeTest, TheLogoIsPaintedWithoutItsBackground) {
@@ -163,6 +287,61 @@ TEST_F(DialogeTest, TheAboutBoxExistsOnceInFrontAndReadsTheBuild) {
   Programm->_AblageUeberTALVO_Action();
   EXPECT_NE(Fensterwidget("UeberTALVO"), nullptr);
 }
+
+// How the pupil chooses "Über TALVO lite..." in the menu bar of the window in front.
+enum class Menueweg { Maus, Tastenkuerzel };
+
+struct Menuefall {
+  const char* Name;
+  Menueweg Weg;
+};
+
+// Cases print by name in the test list.
+void PrintTo(const Menuefall& fall, std::ostream* os) {
+  *os << fall.Name;
+}
+
+class UeberMenueTest : public DialogeTest, public ::testing::WithParamInterface<Menuefall> {};
+
+TEST_P(UeberMenueTest, TheAboutItemOfTheMenuBarOpensTheAboutBox) {
+  BeispielAblegen("klassenliste");
+  Starten();
+  QWidget* fenster = Fensterwidget("Schuelerauswahl");
+  ASSERT_NE(fenster, nullptr);
+  ASSERT_EQ(Fensterwidget("UeberTALVO"), nullptr);
+  Aktivieren(fenster);
+  auto* leiste = Steuer<QMenuBar>(fenster, "Menueleiste");
+  auto* ablage = Steuer<QMenu>(fenster, "Ablage");
+  auto* punkt = Steuer<QAction>(fenster, "AblageUeberTALVO");
+  ASSERT_TRUE(leiste && ablage && punkt);
+  EXPECT_EQ(punkt->text(), QStringLiteral("Über TALVO lite..."));
+  switch (GetParam().Weg) {
+    case Menueweg::Maus:
+      // The menu's title in the bar opens the menu; the item is chosen where it shows.
+      QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier,
+                        leiste->actionGeometry(ablage->menuAction()).center());
+      ASSERT_TRUE(ablage->isVisible());
+      guitest::Bildschirmfoto(ablage, "menue-ablage");
+      QTest::mouseClick(ablage, Qt::LeftButton, Qt::NoModifier,
+                        ablage->actionGeometry(punkt).center());
+      EXPECT_FALSE(ablage->isVisible());
+      break;
+    case Menueweg::Tastenkuerzel:
+      QTest::keyClick(fenster->windowHandle(), Qt::Key_I, Qt::ControlModifier);
+      break;
+  }
+  QWidget* ueber = Fensterwidget("UeberTALVO");
+  ASSERT_NE(ueber, nullptr);
+  EXPECT_EQ(Steuer<QLabel>(ueber, "txtVersion")->text(), QStringLiteral("Build 5.3.1"));
+  // The selection window stays as it was.
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_FALSE(plattform::BeendenAngefordert());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, UeberMenueTest,
+                         ::testing::Values(Menuefall{"Maus", Menueweg::Maus},
+                                           Menuefall{"Tastenkuerzel", Menueweg::Tastenkuerzel}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace ziru::programmtest

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -88,6 +89,27 @@ TEST_F(SchuelerauswahlTest, RowsInFileOrderWithTheNamesAsStoredAndNothingSelecte
   guitest::Bildschirmfoto(Widget, "schuelerauswahl");
   QTest::mouseClick(Flaeche, Qt::LeftButton, Qt::NoModifier, ZeilenMitte(1));
   guitest::Bildschirmfoto(Widget, "schuelerauswahl-gewaehlt");
+}
+
+// What the pupil sees of a click: the row's ground in the selection colour, every other row
+// white, also after a click on another row.
+TEST_F(SchuelerauswahlTest, TheClickedRowAloneIsDrawnHighlighted) {
+  ASSERT_NO_FATAL_FAILURE(Oeffnen());
+  guitest::Verarbeiten();
+  const std::string hervorgehoben = "#3875d7";
+  const std::string weiss = "#ffffff";
+  for (const int geklickt : {1, 3, 0}) {
+    QTest::mouseClick(Flaeche, Qt::LeftButton, Qt::NoModifier, ZeilenMitte(geklickt));
+    const QImage bild = Widget->grab().toImage();
+    // The right part of each row, where no name reaches, and a row below the names.
+    for (int zeile = 0; zeile < 6; ++zeile) {
+      const QPoint ort = Flaeche->mapTo(Widget, QPoint(300, zeile * kZeilenhoehe + 8));
+      EXPECT_EQ(bild.pixelColor(ort).name().toStdString(),
+                zeile == geklickt ? hervorgehoben : weiss)
+          << "Zeile " << zeile << " nach dem Klick auf Zeile " << geklickt;
+    }
+    if (geklickt == 3) guitest::Bildschirmfoto(Widget, "schuelerauswahl-zeile-3");
+  }
 }
 
 TEST_F(SchuelerauswahlTest, WeiterWithoutASelectionAsksForTheNameAndStays) {

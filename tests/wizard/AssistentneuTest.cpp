@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
+#include <string>
 
 #include "Assistentumgebung.h"
 #include "platform/Attrappen.h"
 #include "platform/Steuerelement.h"
+#include "shell/FrageDialog.h"
 #include "shell/Startzustand.h"
 
 namespace ziru::assistenttest {
@@ -171,6 +174,67 @@ TEST_F(AssistentneuTest, SchliessenMitAenderungenNeinHaeltDasFensterOffen) {
   guitest::Verarbeiten();
   EXPECT_EQ(Fragen.size(), 2u);
   EXPECT_TRUE(plattform::BeendenAngefordert());
+}
+
+// The quit question as the pupil meets it: the real question dialog, answered with the mouse,
+// after Ctrl+Q and after closing the window. "Nein" keeps the wizard open on the closing page,
+// "Ja" quits.
+TEST_F(AssistentneuTest, BeendenFragtImEchtenDialog) {
+  Mitteilungen::FragenanzeigeSetzen(FrageImDialog);
+  enum class Weg { StrgQ, Schliessen };
+  struct Fall {
+    const char* Name;
+    Weg Art;
+    const char* Knopf;
+    bool Beendet;
+  };
+  const Fall faelle[] = {
+      {"Strg+Q, Nein", Weg::StrgQ, "NeinButton", false},
+      {"Schließen, Nein", Weg::Schliessen, "NeinButton", false},
+      {"Strg+Q, Ja", Weg::StrgQ, "JaButton", true},
+      {"Schließen, Ja", Weg::Schliessen, "JaButton", true},
+  };
+  Assistentneu& a = Oeffnen();
+  std::string titel;
+  std::string frage;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    // Only the last case may close the window.
+    ASSERT_EQ(guitest::Fensterwidget("Assistentneu"), W());
+    plattform::BeendenZuruecksetzen();
+    Seite(a, 2);
+    Pupil().Geaendert();
+    titel = "nicht gefragt";
+    frage.clear();
+    guitest::WennSichtbar("FrageDialog", [&](QWidget* d) {
+      titel = d->windowTitle().toStdString();
+      frage = guitest::Steuer<QLabel>(d, "FrageText")->text().toStdString();
+      QTest::mouseClick(guitest::Steuer(d, fall.Knopf), Qt::LeftButton);
+    });
+    switch (fall.Art) {
+      case Weg::StrgQ:
+        W()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(W(), 1000));
+        QTest::keyClick(W()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        break;
+      case Weg::Schliessen:
+        W()->close();
+        break;
+    }
+    guitest::Verarbeiten();
+    EXPECT_EQ(titel, "");
+    EXPECT_EQ(frage,
+              "Die Schülerdaten wurden noch nicht gesichert! Soll das Programm dennoch beendet "
+              "werden?");
+    EXPECT_EQ(guitest::Fensterwidget("FrageDialog"), nullptr);
+    EXPECT_EQ(plattform::BeendenAngefordert(), fall.Beendet);
+    if (!fall.Beendet) {
+      ASSERT_EQ(guitest::Fensterwidget("Assistentneu"), W());
+      EXPECT_EQ(a.Steuer<plattform::Registerleiste>("Phasen").Wert(), 5);
+    }
+  }
+  // Closing with "Ja" closes the window as well.
+  EXPECT_EQ(guitest::Fensterwidget("Assistentneu"), nullptr);
 }
 
 TEST_F(AssistentneuTest, DruckenAusJederSeiteGiltAlsErledigt) {

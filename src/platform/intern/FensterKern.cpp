@@ -258,6 +258,7 @@ void FensterKern::Zeigen(bool modal) {
   SichtbarkeitAktualisieren();
   if (modal) zRahmen->setWindowModality(Qt::ApplicationModal);
   zRahmen->show();
+  if (FokusMarkieren) zRahmen->setAttribute(Qt::WA_KeyboardFocusChange);
   if (ersteMal && zZentriert) Zentrieren();
   ImBildschirmHalten();
   zRahmen->raise();

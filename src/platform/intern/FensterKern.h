@@ -91,6 +91,8 @@ class FensterKern {
   QImage Hintergrund;
   bool Getrennt = false;
   bool SchliesstSelbst = false;
+  // The program placed the focus and wants it marked; showing the window forgets the mark.
+  bool FokusMarkieren = false;
   QEventLoop* ModaleSchleife = nullptr;
   QSize LetzteGroesse;
 

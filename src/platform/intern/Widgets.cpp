@@ -18,6 +18,15 @@ KnopfWidget::KnopfWidget(QWidget* eltern) : Steuerwidget(eltern) {
   });
 }
 
+void KnopfWidget::paintEvent(QPaintEvent* ereignis) {
+  QPushButton::paintEvent(ereignis);
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  QPainter maler(this);
+  maler.setPen(QPen(palette().color(QPalette::Highlight), 1));
+  maler.setBrush(Qt::NoBrush);
+  maler.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
 EtikettWidget::EtikettWidget(QWidget* eltern) : Steuerwidget(eltern) {
   setTextFormat(Qt::PlainText);
   setTextInteractionFlags(Qt::NoTextInteraction);

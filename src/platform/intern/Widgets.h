@@ -35,9 +35,14 @@ class Steuerwidget : public Basis, public Kern {
   Griff* zGriff = nullptr;
 };
 
+// The style marks the default button and the focused one alike; once the keyboard moves the
+// focus (or the program places it), the focused button carries a ring of its own.
 class KnopfWidget : public Steuerwidget<QPushButton, Knopf> {
  public:
   explicit KnopfWidget(QWidget* eltern);
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override;
 };
 
 class EtikettWidget : public Steuerwidget<QLabel, Etikett> {
