@@ -99,10 +99,6 @@ void FrageDialog::Event_Paint(plattform::Grafik& g) {
   LogoZeichnen(g);
 }
 
-FrageDialog& FrageDialogInstanz() {
-  return plattform::FensterInstanz<FrageDialog>();
-}
-
 // Like a warning, a question asked while another is open gets its own dialog.
 bool FrageImDialog(const std::string& titel, const std::string& text) {
   FrageDialog& dialog = plattform::FensterErzeugen<FrageDialog>();

@@ -27,9 +27,6 @@ class FrageDialog : public plattform::Fenster {
   bool Antwort = false;
 };
 
-// The open question dialog, or a new one.
-FrageDialog& FrageDialogInstanz();
-
 // Asks the question with the title (empty: no title) and returns true for "Ja": the display
 // behind Mitteilungen.FrageStellen.
 bool FrageImDialog(const std::string& titel, const std::string& text);

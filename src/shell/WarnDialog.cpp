@@ -70,10 +70,6 @@ void WarnDialog::Event_Paint(plattform::Grafik& g) {
   LogoZeichnen(g);
 }
 
-WarnDialog& WarnDialogInstanz() {
-  return plattform::FensterInstanz<WarnDialog>();
-}
-
 // A warning that arrives while another is open (the mail's outcome over a warning of the
 // grid) gets a dialog of its own on top: the open one keeps its text, and each caller goes on
 // once its own dialog is closed.

@@ -20,9 +20,6 @@ class WarnDialog : public plattform::Fenster {
   bool Event_CloseRequest() override { return true; }
 };
 
-// The open warning dialog, or a new one.
-WarnDialog& WarnDialogInstanz();
-
 // Shows the text in a warning dialog of its own and returns once it is acknowledged: the display
 // behind Mitteilungen.WarnungZeigen.
 void WarnungImDialog(const std::string& text);
