@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
 #include <memory>
 
 #include "platform/Ausnahmen.h"
@@ -46,6 +49,26 @@ std::unique_ptr<QApplication>& Qt() {
 // alone, with no organisation folder above it.
 constexpr const char* kAnwendungsname = "ZIRUZurad";
 
+// The program speaks German only, so Qt's own dialogs and buttons (the save and print dialogs,
+// the message box's button) speak German too, whatever the system's language, and write their
+// numbers the German way (the page margins). The translation belongs to the application object
+// and goes with it. Without Qt's translations installed the dialogs stay English, and the
+// program works all the same.
+void QtAufDeutsch() {
+  const QLocale deutsch(QLocale::German, QLocale::Germany);
+  QLocale::setDefault(deutsch);
+  QCoreApplication* anwendung = QCoreApplication::instance();
+  const QString name = QStringLiteral("QtAufDeutsch");
+  if (anwendung->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) return;
+  auto uebersetzung = std::make_unique<QTranslator>();
+  uebersetzung->setObjectName(name);
+  if (!uebersetzung->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(uebersetzung.get()))
+    return;
+  uebersetzung.release()->setParent(anwendung);
+}
+
 bool gBeenden = false;
 int gCode = 0;
 bool gHauptschleife = false;
@@ -63,6 +86,7 @@ Anwendung::Anwendung(int& argc, char** argv) {
   QFont schrift(intern::Q(kAnwendungsschrift));
   schrift.setPixelSize(static_cast<int>(kSystemgroesse));
   QApplication::setFont(schrift);
+  QtAufDeutsch();
 }
 
 Anwendung::~Anwendung() {

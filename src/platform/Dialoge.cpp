@@ -73,6 +73,12 @@ class EchterSpeicherdialog : public Speicherdialog {
 
 class EchteDruckdialoge : public Druckdialoge {
  public:
+  // On a machine without a printer, Qt's printer prints into a PDF file, and the dialog warns
+  // "Cannot be used on non-native printers". The warning is meant for the systems whose own
+  // page set-up dialog knows only their printers; here the dialog is Qt's own, which offers every
+  // page size to a PDF printer and sets its layout like a printer's. Its page preview asks for a
+  // quarter of the application font's point size, which a font set in pixels does not have
+  // ("Point size <= 0"): the preview's sample text is then drawn at the application's size.
   bool SeiteEinrichten(Drucker& drucker) override {
     QPageSetupDialog dialog(&drucker.Daten().Drucker);
     return dialog.exec() == QDialog::Accepted;

@@ -108,6 +108,8 @@ struct Steuerentwurf {
   int Spalten = 1;
   std::string_view Spaltenbreiten{};
   bool Kopfzeile = false;
+  // The heading row's height; 0 makes it as high as a row.
+  int Kopfhoehe = 0;
   int Zeilenhoehe = 16;
   Gitterlinie GitterWaagerecht = Gitterlinie::Keine;
   Gitterlinie GitterSenkrecht = Gitterlinie::Keine;

@@ -45,6 +45,7 @@ Liste::Liste(Fenster& fenster, const Steuerentwurf& e)
   w.Spalten = std::max(1, e.Spalten);
   w.Breiten = Zahlen(e.Spaltenbreiten);
   w.Kopf = e.Kopfzeile;
+  w.KopfEigeneHoehe = e.Kopfhoehe;
   std::string_view kopf = e.Text;
   while (!kopf.empty()) {
     const auto ende = kopf.find('|');

@@ -10,6 +10,12 @@ namespace ziru::plattform {
 
 namespace {
 
+// A disabled label still tells the pupil what a button does, so its text must stay readable:
+// the style's own grey (#BEBEBE on the window's #EFEFEF) reaches a contrast of 1.6:1 only. This
+// grey still reads as disabled beside black text and reaches 5:1 on the window's background
+// (5.7:1 on white), above the 4.5:1 that body text needs.
+constexpr Farbe kGesperrterText = Farbe::Hex(0x666666);
+
 // Widgets are created on the window they belong to, which owns them from then on.
 template <class W>
 W& Bauen(Fenster& f, const Steuerentwurf& e) {
@@ -149,9 +155,10 @@ void Etikett::Text(std::string_view text) {
 void Etikett::Textfarbe(Farbe farbe) {
   auto& w = Widget<intern::EtikettWidget>(*this);
   QPalette palette = w.palette();
-  // The disabled group keeps the platform's grey, so that a disabled label reads as disabled.
+  // The disabled group keeps a grey of its own, so that a disabled label reads as disabled.
   palette.setColor(QPalette::Active, QPalette::WindowText, intern::QFarbe(farbe));
   palette.setColor(QPalette::Inactive, QPalette::WindowText, intern::QFarbe(farbe));
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, intern::QFarbe(kGesperrterText));
   w.setPalette(palette);
 }
 

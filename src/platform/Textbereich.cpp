@@ -1,6 +1,7 @@
 // Textbereich: appending styled plain-text runs and reading them back.
 #include "platform/Textbereich.h"
 
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,6 +29,20 @@ bool GleicherStil(const Textlauf& a, const Textlauf& b) {
   return a.Farbe == b.Farbe && a.Groesse == b.Groesse && a.Fett == b.Fett;
 }
 
+// Ends the cursor's line with a line end of the format; the next line starts in that format.
+// A line that holds nothing but its line end is as high as that line end's text, as a gap line
+// of a small size must be. Qt sizes an empty block by the format of the line end that opens it
+// (the previous line's), so such a line gets the height of its own line end.
+void ZeileBeenden(QTextCursor& cursor, const QTextCharFormat& format) {
+  if (cursor.block().length() == 1) {
+    QTextBlockFormat eigeneHoehe = cursor.blockFormat();
+    eigeneHoehe.setLineHeight(QFontMetricsF(format.font()).height(), QTextBlockFormat::FixedHeight);
+    cursor.setBlockFormat(eigeneHoehe);
+  }
+  // A fresh block format: the next line does not inherit a fixed height.
+  cursor.insertBlock(QTextBlockFormat(), format);
+}
+
 }  // namespace
 
 Textbereich::Textbereich(Fenster& fenster, const Steuerentwurf& e)
@@ -52,9 +67,11 @@ void Textbereich::Anfuegen(std::string_view text, Farbe farbe, double groesse, b
   QTextCharFormat format;
   format.setFont(schrift);
   format.setForeground(intern::QFarbe(farbe));
-  // insertText makes each line break a new block of the same format, so the gap lines that
-  // consist of a line end alone take their small size.
-  cursor.insertText(intern::Zeilen(text), format);
+  const QStringList zeilen = intern::Zeilen(text).split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < zeilen.size(); ++i) {
+    if (i > 0) ZeileBeenden(cursor, format);
+    if (!zeilen[i].isEmpty()) cursor.insertText(zeilen[i], format);
+  }
 }
 
 std::string Textbereich::Text() const {

@@ -347,6 +347,8 @@ constexpr std::array kSteuer{
     Etikett("SpeichernText", -1, kAbschluss, {49, 381, 537, 60}, kT11, kSystem, false),
     Knopf("PushVersenden", {607, 293, 200, 30}, "Speichern und Versenden", 2),
     Knopf("PushSpeichern", {606, 381, 200, 30}, "Speichern", 3),
+    // A heading of 20 leaves room for six rows of 30 in the list's 200, as many languages as
+    // the new-pupil window takes; a teacher's file may list more, and then the list scrolls.
     AufSeite(Platz({.Art = Steuerart::Liste,
                     .Name = "ListboxSprachen",
                     .Text = "Fach|von|bis",
@@ -355,9 +357,11 @@ constexpr std::array kSteuer{
                     .Spalten = 3,
                     .Spaltenbreiten = "200|100|100",
                     .Kopfzeile = true,
+                    .Kopfhoehe = 20,
                     .Zeilenhoehe = 30,
                     .GitterWaagerecht = Gitterlinie::Gepunktet,
-                    .GitterSenkrecht = Gitterlinie::Gepunktet},
+                    .GitterSenkrecht = Gitterlinie::Gepunktet,
+                    .Rollbalken = true},
                    {36, 275, 403, 200}),
              kFremdsprachen),
     AufSeite(Platz({.Art = Steuerart::Ankreuzfeld,

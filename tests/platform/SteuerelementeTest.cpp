@@ -1,8 +1,10 @@
 // Tests of the bevel button with its pop-up menu, the text area's styled runs and the timer.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include "gui/GuiHilfen.h"
@@ -94,6 +96,17 @@ TEST_F(SteuerelementeTest, TextAreaKeepsStyledPlainRuns) {
   EXPECT_TRUE(laeufe[2].Fett);
   EXPECT_EQ(laeufe[2].Farbe, Farbe::Hex(0xBE0000));
   auto* edit = qobject_cast<QTextEdit*>(bereich.Kern().Widget());
+  // As drawn: the line of size 3 between the message (two lines wide here) and the first
+  // "Fehler" is a gap of about a quarter of a text line, not a line of the message's size.
+  // Blocks: the message, the gap, then the "Fehler" lines one under the other.
+  f.Zeigen();
+  guitest::Verarbeiten();
+  QAbstractTextDocumentLayout* layout = edit->document()->documentLayout();
+  auto rechteck = [&](int block) {
+    return layout->blockBoundingRect(edit->document()->findBlockByNumber(block));
+  };
+  EXPECT_NEAR(rechteck(3).top() - rechteck(2).top(), 14, 1);
+  EXPECT_NEAR(rechteck(2).top() - rechteck(0).bottom(), 3.5, 1);
   edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
   bereich.NachOben();
   EXPECT_EQ(bereich.Rollposition(), 0);

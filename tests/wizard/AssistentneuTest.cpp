@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "Assistentumgebung.h"
@@ -18,6 +21,21 @@ namespace {
 
 using plattform::Etikett;
 using plattform::Knopf;
+
+// Relative luminance of an sRGB colour, as the contrast rules of readable text define it.
+double Leuchtdichte(QRgb farbe) {
+  auto kanal = [](int wert) {
+    const double c = wert / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * kanal(qRed(farbe)) + 0.7152 * kanal(qGreen(farbe)) + 0.0722 * kanal(qBlue(farbe));
+}
+
+double Kontrast(QRgb a, QRgb b) {
+  const double hell = std::max(Leuchtdichte(a), Leuchtdichte(b));
+  const double dunkel = std::min(Leuchtdichte(a), Leuchtdichte(b));
+  return (hell + 0.05) / (dunkel + 0.05);
+}
 
 class AssistentneuTest : public Assistentumgebung {
  protected:
@@ -74,6 +92,36 @@ TEST_F(AssistentneuTest, TitelUndDateinameMitDenNamenDesSchuelers) {
   EXPECT_EQ(Text(a, "txtEMail"), "beratung@gymnasium-beispiel.de");
   EXPECT_TRUE(W("PushZwischenSpeichern")->isVisible());
   guitest::Bildschirmfoto(W(), "assistent-abschluss");
+}
+
+TEST_F(AssistentneuTest, ErklaerungenNebenDenKnoepfenSindGesperrtUndDochLesbar) {
+  Assistentneu& a = OeffnenAuf(5);
+  const QImage bild = W()->grab().toImage();
+  for (const char* name : {"ZwischenSpeichernText", "VersendenText", "SpeichernText"}) {
+    SCOPED_TRACE(name);
+    QWidget* etikett = W(name);
+    EXPECT_FALSE(etikett->isEnabled());
+    EXPECT_FALSE(a.Steuer<Etikett>(name).Aktiviert());
+    // Where the label shows on the page: its background is the colour most of its pixels
+    // have, its text the darkest pixel.
+    const QRect ort(etikett->mapTo(W(), QPoint(0, 0)), etikett->size());
+    std::map<QRgb, int> anzahl;
+    QRgb dunkelstes = qRgb(255, 255, 255);
+    for (int y = ort.top(); y <= ort.bottom(); ++y)
+      for (int x = ort.left(); x <= ort.right(); ++x) {
+        const QRgb p = bild.pixel(x, y) | 0xFF000000;
+        ++anzahl[p];
+        if (Leuchtdichte(p) < Leuchtdichte(dunkelstes)) dunkelstes = p;
+      }
+    const QRgb hintergrund =
+        std::max_element(anzahl.begin(), anzahl.end(), [](const auto& l, const auto& r) {
+          return l.second < r.second;
+        })->first;
+    EXPECT_GE(Kontrast(dunkelstes, hintergrund), 4.5)
+        << std::hex << "Text " << dunkelstes << " auf " << hintergrund;
+    // Still greyed: not the black of an enabled label.
+    EXPECT_GT(Leuchtdichte(dunkelstes), Leuchtdichte(qRgb(0, 0, 0)));
+  }
 }
 
 TEST_F(AssistentneuTest, SchulmodusOrdnetDieAbschlussseiteNeu) {

@@ -1,8 +1,10 @@
 // PruefungTest: the message areas read back from their documents: each message in its kind's
 // colour at size 12 without its kind marker, a gap of size 3 behind it, against the engine's page
 // check on the sample and on careers with errors and warnings.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <string>
@@ -199,6 +201,37 @@ TEST_F(PruefungTest, MeldungszeilenVerlierenIhreKennungUndFolgenIhrerArt) {
   bereich.NachOben();
   EXPECT_EQ(bereich.Bereich().Text(), "");
   EXPECT_EQ(bereich.Bereich().Rollposition(), 0);
+}
+
+TEST_F(PruefungTest, ZwischenDenMeldungenLiegtEineViertelzeile) {
+  Assistentneu& a = OeffnenAuf(1);
+  Prueftextfeld& bereich = a.PruefungFaecher();
+  bereich.Leeren();
+  for (int i = 0; i < 3; ++i) {
+    bereich.FehlerAnzeigen("• Du musst Deutsch belegen.");
+    bereich.Absatz();
+  }
+  bereich.NachOben();
+  guitest::Verarbeiten();
+  // The top pixel row of each line's red ink, as the area shows it.
+  const QImage bild = guitest::Zeilenflaeche(W("PruefungFaecher"))->grab().toImage();
+  std::vector<int> oben;
+  bool inZeile = false;
+  for (int y = 0; y < bild.height(); ++y) {
+    bool tinte = false;
+    for (int x = 0; x < bild.width() && !tinte; ++x) {
+      const QRgb p = bild.pixel(x, y);
+      tinte = qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60;
+    }
+    if (tinte && !inZeile) oben.push_back(y);
+    inZeile = tinte;
+  }
+  ASSERT_EQ(oben.size(), 3u);
+  // A line of size 12 is 14 pixels high; the gap of size 3 adds about a quarter of that, where
+  // a gap as high as a text line would put the lines 28 pixels apart.
+  for (std::size_t i = 1; i < oben.size(); ++i)
+    EXPECT_THAT(oben[i] - oben[i - 1], ::testing::AllOf(::testing::Ge(17), ::testing::Le(18)))
+        << "Zeile " << i;
 }
 
 TEST_F(PruefungTest, UeberschriftUndNamenszeile) {

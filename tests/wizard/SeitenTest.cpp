@@ -2,7 +2,11 @@
 // separators and list heights of the list pages.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +138,86 @@ TEST_F(SeitenTest, DatenKorrektIstEineAenderungDieBeendenErfragt) {
               "werden?");
     EXPECT_FALSE(plattform::BeendenAngefordert());
     Fragen.clear();
+    plattform::AlleFensterSchliessen();
+    guitest::Verarbeiten();
+  }
+}
+
+// Where the dark ink of the list's rows lies in a pixel column band of a grab: one entry per
+// line of text, its first and last pixel row and its rightmost pixel column.
+struct Tintenzeile {
+  int Oben;
+  int Unten;
+  int Rechts;
+};
+
+std::vector<Tintenzeile> Tintenzeilen(const QImage& bild, int links, int rechts) {
+  std::vector<Tintenzeile> zeilen;
+  bool inZeile = false;
+  for (int y = 0; y < bild.height(); ++y) {
+    int rechtsteTinte = -1;
+    for (int x = links; x < rechts && x < bild.width(); ++x) {
+      const QRgb p = bild.pixel(x, y);
+      if (qRed(p) < 110 && qGreen(p) < 110 && qBlue(p) < 110) rechtsteTinte = x;
+    }
+    if (rechtsteTinte >= 0 && !inZeile) zeilen.push_back({y, y, rechtsteTinte});
+    if (rechtsteTinte >= 0) {
+      zeilen.back().Unten = y;
+      zeilen.back().Rechts = std::max(zeilen.back().Rechts, rechtsteTinte);
+    }
+    inZeile = rechtsteTinte >= 0;
+  }
+  return zeilen;
+}
+
+TEST_F(SeitenTest, JedeSpracheIstGanzZuSehenOderErreichbar) {
+  // The sample's E and F end in class 10; the languages added here too, but the last one, whose
+  // "bis Klasse 9" tells it apart on the screen.
+  struct Fall {
+    const char* Name;
+    std::vector<const char*> Weitere;
+    bool Rollt;
+  };
+  const Fall faelle[] = {
+      // As many as the new-pupil window takes: all show at once.
+      {"sechs", {"L", "S", "I"}, false},
+      // A teacher's file may hold more: the list scrolls to the last.
+      {"acht", {"L", "S", "I", "GR", "H"}, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    Datenbasis::StartwerteSetzen();
+    ASSERT_TRUE(Datenbasis::KonfigurationLaden(Beispieldatei()));
+    for (const char* fach : fall.Weitere)
+      SpracheAnfuegen(fach, 5, 10);
+    SpracheAnfuegen("R", 5, 9);
+    const int anzahl = Pupil().Basis.Sprachen.Anzahl();
+    Oeffnen();
+    auto* liste = W<QAbstractScrollArea>("ListboxSprachen");
+    QWidget* zeilen = guitest::Zeilenflaeche(liste);
+    // The column "bis" (pixels 300 to 400): the heading, then one line of ink per row shown.
+    const auto vorher = Tintenzeilen(zeilen->grab().toImage(), 300, 400);
+    ASSERT_GE(vorher.size(), 2u);
+    const Tintenzeile klasse10 = vorher[1];
+    QScrollBar* balken = liste->verticalScrollBar();
+    EXPECT_EQ(balken->isVisible(), fall.Rollt);
+    // The pupil clicks the bar's lower arrow until the list goes no further.
+    for (int i = 0; balken->isVisible() && i < anzahl; ++i)
+      QTest::mouseClick(balken, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(balken->width() / 2, balken->height() - 4));
+    guitest::Verarbeiten();
+    const QImage bild = zeilen->grab().toImage();
+    const auto nachher = Tintenzeilen(bild, 300, 400);
+    ASSERT_GE(nachher.size(), 2u);
+    const Tintenzeile letzte = nachher.back();
+    // The last row shows whole: as high as the first, above the list's bottom edge, and it is
+    // the last language's "bis Klasse 9", narrower than "bis Klasse 10".
+    EXPECT_EQ(letzte.Unten - letzte.Oben, klasse10.Unten - klasse10.Oben);
+    EXPECT_LT(letzte.Unten, bild.height() - 2);
+    EXPECT_LT(letzte.Rechts, klasse10.Rechts - 3);
+    // Six rows fit the list under its heading.
+    EXPECT_EQ(nachher.size(), 1u + 6u);
+    guitest::Bildschirmfoto(W(), std::string("assistent-fremdsprachen-") + fall.Name);
     plattform::AlleFensterSchliessen();
     guitest::Verarbeiten();
   }

@@ -213,21 +213,22 @@ void ListeWidget::GitterMalen(QPainter& maler, int unten) {
 
 void ListeWidget::KopfMalen(QPainter& maler) {
   if (!Kopf) return;
-  QtGrafik g(maler, viewport()->width(), Zeilenhoehe);
+  const int hoehe = Kopfhoehe();
+  QtGrafik g(maler, viewport()->width(), hoehe);
   g.Grundzustand(zSchriftname, zSchriftgroesse, zFett, zKursiv, zUnterstrichen, kSchwarz);
-  maler.fillRect(QRect(0, 0, viewport()->width(), Zeilenhoehe), kKopffarbe);
+  maler.fillRect(QRect(0, 0, viewport()->width(), hoehe), kKopffarbe);
   const QFontMetricsF masse(maler.font(), maler.device());
-  const int y = static_cast<int>((Zeilenhoehe + masse.ascent() - masse.descent()) / 2);
+  const int y = static_cast<int>((hoehe + masse.ascent() - masse.descent()) / 2);
   int x = 0;
   for (int s = 0; s < Spalten; ++s) {
     if (s < static_cast<int>(Kopftexte.size()))
       g.TextZeichnen(U(Kopftexte[static_cast<std::size_t>(s)]), x + kTextAbstand, y);
     x += Spaltenbreite(s);
     maler.setPen(QPen(kRahmenfarbe, 0));
-    if (s + 1 < Spalten) maler.drawLine(x - 1, 0, x - 1, Zeilenhoehe - 1);
+    if (s + 1 < Spalten) maler.drawLine(x - 1, 0, x - 1, hoehe - 1);
   }
   maler.setPen(QPen(kRahmenfarbe, 0));
-  maler.drawLine(0, Zeilenhoehe - 1, viewport()->width() - 1, Zeilenhoehe - 1);
+  maler.drawLine(0, hoehe - 1, viewport()->width() - 1, hoehe - 1);
 }
 
 bool ListeWidget::Druecken(QMouseEvent* ereignis) {

@@ -31,6 +31,8 @@ class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
   int Spalten = 1;
   std::vector<int> Breiten;
   bool Kopf = false;
+  // 0: as high as a row.
+  int KopfEigeneHoehe = 0;
   std::vector<QString> Kopftexte;
   int Zeilenhoehe = 16;
   Gitterlinie Waagerecht = Gitterlinie::Keine;
@@ -45,7 +47,10 @@ class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
   const Zelle* ZelleAn(int zeile, int spalte) const;
   int Spaltenbreite(int spalte) const;
   int SpaltenLinks(int spalte) const;
-  int Kopfhoehe() const { return Kopf ? Zeilenhoehe : 0; }
+  int Kopfhoehe() const {
+    if (!Kopf) return 0;
+    return KopfEigeneHoehe > 0 ? KopfEigeneHoehe : Zeilenhoehe;
+  }
   int ZeilenOben(int zeile) const;
   int ZeileBei(int y) const;
   int SpalteBei(int x) const;
