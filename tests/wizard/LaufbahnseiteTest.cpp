@@ -261,6 +261,42 @@ TEST_F(LaufbahnseiteTest, LangeLaufbahnRolltUndDieStundenBleibenSichtbar) {
   guitest::Bildschirmfoto(W(), "assistent-laufbahn-18-faecher");
 }
 
+// A click repaints its cell on the screen, not only in a fresh grab: the picture is read from
+// the window as last painted.
+TEST_F(LaufbahnseiteTest, GeklickteZelleWirdNeuGezeichnet) {
+  Assistentneu& a = OeffnenAuf(4);
+  auto* liste = W("Laufbahnliste");
+  const int m = Zeile("M");
+  // A click in the subject column changes nothing, but gives the grid the keyboard focus, whose
+  // arrival repaints it; after that only the course's click can.
+  Klicken(a, m, 0);
+  guitest::Verarbeiten();
+  ASSERT_EQ(Zellbild(liste, Grid(a)).Farbe(m, 3), 0xFFCC99u);
+
+  struct Fall {
+    const char* Was;
+    bool Klausur;
+    const char* Fach;
+    int Spalte;
+    std::uint32_t Farbe;
+    bool Tinte;
+  };
+  for (const Fall& f : {
+           Fall{"Mathematik Q1.1 aus", false, "M", 3, 0xFFFFFF, false},
+           Fall{"Mathematik Q1.1 wieder an", false, "M", 3, 0xFFCC99, true},
+           Fall{"Kunst Q2.1 an, ohne Marke", false, "KU", 5, 0xFFFFFF, false},
+           Fall{"Französisch Q1.1 mit Klausur", true, "F", 3, 0xFFFFFF, true},
+       }) {
+    Klausurmodus(a, f.Klausur);
+    Klicken(a, Zeile(f.Fach), f.Spalte);
+    guitest::Verarbeiten();
+    const Zellbild bild(liste, Grid(a));
+    EXPECT_EQ(bild.Farbe(Zeile(f.Fach), f.Spalte), f.Farbe) << f.Was;
+    EXPECT_EQ(bild.Tinte(Zeile(f.Fach), f.Spalte) != std::make_pair(-1, -1), f.Tinte) << f.Was;
+  }
+  Klausurmodus(a, false);
+}
+
 TEST_F(LaufbahnseiteTest, MitVierHalbjahrenBleibenSechsSpalten) {
   VarianteLaden([](KonfigJson::Json& d) {
     auto& halbjahre = d["regelwerk"]["halbjahre"];
