@@ -225,6 +225,79 @@ TEST_F(DruckenTest, AchtzehnFaecherBleibenAufEinerSeite) {
         << block.FachZeigen(i)->Bezeichnung;
 }
 
+// Names of the allowed 60 characters each and a long subject name: the page keeps its full size;
+// the title and the subject's name are shortened with "…" to their room.
+TEST_F(DruckenTest, LangeNamenWerdenGekuerztNichtDieSeite) {
+  Pupil().Basis.Name = "Wolkenstein-Trostburg-Rodenegg-Brändis-Lichtenstein-Schenken";
+  Pupil().Basis.Vorname = "Maximiliane Friederike Walburga Theresia Konstanze Josephine";
+  for (std::int32_t i = 0; i <= GeladeneAPODaten().FaecherMax(); ++i)
+    if (GeladeneAPODaten().FachZeigen(i)->Kuerzel == "SW")
+      GeladeneAPODaten().FachZeigen(i)->Bezeichnung =
+          "Sozialwissenschaften mit bilingualem Unterricht in Englisch";
+  Drucken(Oeffnen());
+  ASSERT_TRUE(fs::exists(Pdf()));
+  EXPECT_EQ(Seiten(), 1);
+  Bild("druck-lange-namen");
+
+  const Seitenwoerter seite = Woerter(Pdf());
+  auto finde = [&](const std::string& text) {
+    for (const Wort& w : seite.Woerter)
+      if (w.Text == text) return w;
+    ADD_FAILURE() << "kein Wort " << text;
+    return Wort{};
+  };
+  // Words of the line of that word, left to right.
+  auto zeile = [&](const Wort& erstes) {
+    std::vector<Wort> woerter;
+    for (const Wort& w : seite.Woerter)
+      if (std::abs(w.yMin - erstes.yMin) < 1 && w.xMin >= erstes.xMin) woerter.push_back(w);
+    std::sort(woerter.begin(), woerter.end(),
+              [](const Wort& x, const Wort& y) { return x.xMin < y.xMin; });
+    return woerter;
+  };
+
+  // The table at its full size: 12-point text (a word box of 13.4 points, ascent and descent),
+  // the half-year columns 40 points apart.
+  const Wort eph1 = finde("Eph.1");
+  const Wort q22 = finde("Q2.2");
+  EXPECT_NEAR((q22.xMin + q22.xMax) / 2 - (eph1.xMin + eph1.xMax) / 2, 5 * 40, 1);
+  for (const char* wort : {"Fach", "Eph.1", "Deutsch", "Stunden:"}) {
+    const Wort w = finde(wort);
+    EXPECT_NEAR(w.yMax - w.yMin, 13.4, 0.3) << wort;
+  }
+
+  // The title: 14 points, its start as written, cut with "…" where the table ends, so that it
+  // keeps the page's margins.
+  const Wort titel = finde("Laufbahnplanung");
+  EXPECT_NEAR(titel.yMax - titel.yMin, 15.7, 0.3);
+  const std::vector<Wort> titelzeile = zeile(titel);
+  ASSERT_GE(titelzeile.size(), 3u);
+  std::string titeltext;
+  for (const Wort& w : titelzeile)
+    titeltext += (titeltext.empty() ? "" : " ") + w.Text;
+  // At 14 points the room ends within "Lichtenstein".
+  EXPECT_EQ(titeltext.rfind("Laufbahnplanung für Wolkenstein-Trostburg-Rodenegg-Brändis-L", 0), 0u)
+      << titeltext;
+  EXPECT_EQ(titeltext.substr(titeltext.size() - std::string("…").size()), "…") << titeltext;
+  EXPECT_EQ(titeltext.find("Schenken"), std::string::npos) << titeltext;
+  const double tabelleRechts = (q22.xMin + q22.xMax) / 2 + 40.0 / 2;
+  EXPECT_LE(titelzeile.back().xMax, tabelleRechts);
+  EXPECT_GT(titelzeile.back().xMax, tabelleRechts - 20) << "the title uses its room";
+
+  // The long subject name: cut with "…" before the first half-year column.
+  const std::vector<Wort> sw = zeile(finde("SW"));
+  ASSERT_GE(sw.size(), 2u);
+  EXPECT_EQ(sw[1].Text, "Sozialwissenschaften");
+  const double halbjahrLinks = (eph1.xMin + eph1.xMax) / 2 - 40.0 / 2;
+  const auto letztes =
+      std::find_if(sw.begin(), sw.end(), [&](const Wort& w) { return w.xMin >= halbjahrLinks; });
+  ASSERT_NE(letztes, sw.begin());
+  const Wort& ende = *std::prev(letztes);
+  EXPECT_LE(ende.xMax, halbjahrLinks);
+  EXPECT_EQ(ende.Text.substr(ende.Text.size() - std::string("…").size()), "…") << ende.Text;
+  EXPECT_EQ(Text().find("in Englisch"), std::string::npos);
+}
+
 TEST_F(DruckenTest, AbbrechenInEinemDerDialogeDrucktNichts) {
   Assistentneu& a = Oeffnen();
   Attrappen->Druck.SeiteOk = false;
@@ -346,6 +419,26 @@ TEST_F(DruckenTest, ZellenInDenStilenIhrerMarkierungen) {
     Aufzeichnung leer;
     a.DruckeLaufbahnZelle(leer, x, y, 333, h, zeile, spalte);
     EXPECT_TRUE(leer.Texte.empty() && leer.Fuellungen.empty()) << zeile << "," << spalte;
+  }
+}
+
+// Ten pixels a byte in the recording context, so "…" (three bytes) takes 30.
+TEST(DruckhilfenTest, InBreiteKuerztMitAuslassungszeichen) {
+  struct Fall {
+    const char* Was;
+    const char* Text;
+    double Breite;
+    const char* Erwartet;
+  };
+  for (const Fall& f : {
+           Fall{"passt genau", "Deutsch", 70, "Deutsch"},
+           Fall{"ein Pixel zu schmal", "Deutsch", 69, "Deu…"},
+           Fall{"kein Leerzeichen vor dem Zeichen", "mit Englisch", 70, "mit…"},
+           Fall{"an einer Zeichengrenze", "Brändis", 60, "Br…"},
+           Fall{"nicht einmal das Zeichen passt", "Sport", 20, ""},
+       }) {
+    Aufzeichnung g;
+    EXPECT_EQ(Druckhilfen::InBreite(g, f.Text, f.Breite), f.Erwartet) << f.Was;
   }
 }
 
