@@ -6,7 +6,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -15,16 +14,15 @@
 #include <vector>
 
 #include "Arbeitsordner.h"
+#include "gui/Pdfseite.h"
 #include "platform/Grafik.h"
 #include "pupil/FachDaten.h"
 #include "pupil/Kurs.h"
-#include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "pupil/SprachKurs.h"
 #include "regulations/APODatei.h"
 #include "regulations/Fach.h"
 #include "regulations/MarkDarstellung.h"
-#include "rules/Auswertung.h"
 #include "shell/Version.h"
 #include "wizard/Druckhilfen.h"
 
@@ -33,56 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The standard output of a command; the test fails when it does not run.
-std::string Ausgabe(const std::string& befehl) {
-  std::string text;
-  FILE* rohr = popen((befehl + " 2>/dev/null").c_str(), "r");
-  if (!rohr) {
-    ADD_FAILURE() << befehl;
-    return text;
-  }
-  char puffer[4096];
-  while (const std::size_t n = fread(puffer, 1, sizeof puffer, rohr))
-    text.append(puffer, n);
-  EXPECT_EQ(pclose(rohr), 0) << befehl << " (poppler-utils: tools/pakete-installieren.sh)";
-  return text;
-}
-
-std::string InAnfuehrung(const fs::path& pfad) {
-  return "'" + pfad.string() + "'";
-}
-
-// One word of `pdftotext -bbox` with its box in points from the page's top left corner.
-struct Wort {
-  std::string Text;
-  double xMin, yMin, xMax, yMax;
-};
-
-struct Seitenwoerter {
-  double Breite = 0;
-  double Hoehe = 0;
-  std::vector<Wort> Woerter;
-};
-
-Seitenwoerter Woerter(const fs::path& pdf) {
-  Seitenwoerter seite;
-  const std::string html = Ausgabe("pdftotext -bbox " + InAnfuehrung(pdf) + " -");
-  const std::regex groesse(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-  std::smatch treffer;
-  if (std::regex_search(html, treffer, groesse)) {
-    seite.Breite = std::stod(treffer[1]);
-    seite.Hoehe = std::stod(treffer[2]);
-  }
-  const std::regex wort(
-      R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), wort); it != std::sregex_iterator();
-       ++it) {
-    const std::smatch& w = *it;
-    seite.Woerter.push_back(
-        {w[5], std::stod(w[1]), std::stod(w[2]), std::stod(w[3]), std::stod(w[4])});
-  }
-  return seite;
-}
+using guitest::Ausgabe;
+using guitest::InAnfuehrung;
+using guitest::Seitenwoerter;
+using guitest::Woerter;
+using guitest::Wort;
 
 class DruckenTest : public ImArbeitsordner {
  protected:
@@ -95,7 +48,7 @@ class DruckenTest : public ImArbeitsordner {
     guitest::Verarbeiten();
   }
 
-  std::string Text() { return Ausgabe("pdftotext -layout " + InAnfuehrung(Pdf()) + " -"); }
+  std::string Text() { return guitest::Seitentext(Pdf()); }
 
   int Seiten() {
     const std::string info = Ausgabe("pdfinfo " + InAnfuehrung(Pdf()));
@@ -106,13 +59,7 @@ class DruckenTest : public ImArbeitsordner {
 
   // The page as a picture in the build folder's screenshots.
   QImage Bild(const std::string& name) {
-    const fs::path ordner = ZIRU_BILDSCHIRMFOTOS;
-    fs::create_directories(ordner);
-    Ausgabe("pdftoppm -png -r 100 -singlefile " + InAnfuehrung(Pdf()) + " " +
-            InAnfuehrung(ordner / name));
-    QImage bild(QString::fromStdString((ordner / (name + ".png")).string()));
-    EXPECT_FALSE(bild.isNull()) << name;
-    return bild;
+    return guitest::Seitenbild(Pdf(), fs::path(ZIRU_BILDSCHIRMFOTOS) / name, 100);
   }
 
   static bool HatFarbe(const QImage& bild, QRgb farbe) {
@@ -142,8 +89,7 @@ TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndFusszeile) {
         std::string(Version::kLang) + ", 2031"})
     EXPECT_NE(text.find(gesucht), std::string::npos) << gesucht << "\n" << text;
 
-  // The hours row: the total, then each school year.
-  const KursStatistik statistik = Auswertung(Pupil()).LiefereKursStatistik();
+  // The hours row: the total, then each school year (Lena's 36, 37 and 34 hours).
   std::istringstream zeilen(text);
   std::string zeile;
   while (std::getline(zeilen, zeile) && zeile.find("Stunden:") == std::string::npos) {
@@ -152,9 +98,29 @@ TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndFusszeile) {
   std::vector<int> stunden;
   for (int n; zahlen >> n;)
     stunden.push_back(n);
-  EXPECT_EQ(stunden,
-            (std::vector<int>{statistik.Stunden[1] + statistik.Stunden[2] + statistik.Stunden[3],
-                              statistik.Stunden[1], statistik.Stunden[2], statistik.Stunden[3]}));
+  EXPECT_EQ(stunden, (std::vector<int>{107, 36, 37, 34}));
+
+  // Where they stand: the half-year headings 40 points apart, each school year's hours centred
+  // under the boundary of its two half-years, the total centred one column left of the subject
+  // column's right edge (60 points left of the centre of "Eph.1").
+  const Seitenwoerter seite = Woerter(Pdf());
+  auto mitte = [&](const std::string& text, double unterhalb = 0) {
+    for (const Wort& w : seite.Woerter)
+      if (w.Text == text && w.yMin > unterhalb) return (w.xMin + w.xMax) / 2;
+    ADD_FAILURE() << "kein Wort " << text;
+    return 0.0;
+  };
+  const std::vector<double> halbjahre{mitte("Eph.1"), mitte("Eph.2"), mitte("Q1.1"),
+                                      mitte("Q1.2"),  mitte("Q2.1"),  mitte("Q2.2")};
+  for (std::size_t j = 1; j < halbjahre.size(); ++j)
+    EXPECT_NEAR(halbjahre[j] - halbjahre[j - 1], 40, 1) << j;
+  double stundenzeile = 0;
+  for (const Wort& w : seite.Woerter)
+    if (w.Text == "Stunden:") stundenzeile = w.yMin - 1;
+  EXPECT_NEAR(mitte("107", stundenzeile), halbjahre[0] - 60, 1);
+  EXPECT_NEAR(mitte("36", stundenzeile), halbjahre[0] + 20, 1);
+  EXPECT_NEAR(mitte("37", stundenzeile), halbjahre[2] + 20, 1);
+  EXPECT_NEAR(mitte("34", stundenzeile), halbjahre[4] + 20, 1);
 
   // The cells carry the colours of the Abitur subjects' styles.
   const QImage bild = Bild("druck-laufbahn");
