@@ -149,7 +149,8 @@ void ListeWidget::Aktualisieren() {
   if (zRollbalkenDaneben && zGriff) {
     // The rows keep the design width; the bar, while it is needed, is added beside them.
     const bool noetig = inhalt > height();
-    setVerticalScrollBarPolicy(noetig ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const Qt::ScrollBarPolicy art = noetig ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != art) setVerticalScrollBarPolicy(art);
     const int breite = zGriff->Breite() + (noetig ? zRollbalkenDaneben : 0);
     if (width() != breite) resize(breite, height());
   }
