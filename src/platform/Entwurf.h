@@ -115,6 +115,10 @@ struct Steuerentwurf {
   Gitterlinie GitterSenkrecht = Gitterlinie::Keine;
   // A vertical scroll bar, shown only when the rows do not fit.
   bool Rollbalken = false;
+  // 0: the style's bar lies inside the list, over the right edge of its last column. A width:
+  // the bar is that slim and stands beside the columns, right of the list's design width; the
+  // list grows by it while the bar shows, so every column stays whole and clickable.
+  int RollbalkenBreite = 0;
   // Bevel button.
   bool Umschalter = false;
   bool MitMenue = false;

@@ -261,6 +261,15 @@ constexpr Steuerentwurf Seitenliste(std::string_view name, int seite, Ort ort, i
                   seite);
 }
 
+// The career grid's scroll bar stands beside its half-year columns, so that "Q2.2" stays whole
+// under its heading button; the grid's right edge (499) is 11 pixels off the message area (510).
+constexpr int kLaufbahnRollbalken = 10;
+
+constexpr Steuerentwurf RollbalkenDaneben(Steuerentwurf e, int breite) {
+  e.RollbalkenBreite = breite;
+  return e;
+}
+
 // --- The controls, in creation order ---------------------------------------------------------
 
 constexpr std::array kSteuer{
@@ -312,7 +321,9 @@ constexpr std::array kSteuer{
     Kante("BevHalbjahr", 3, {379, 238, 40, 22}, "Q1.2"),
     Kante("BevHalbjahr", 4, {419, 238, 40, 22}, "Q2.1"),
     Kante("BevHalbjahr", 5, {459, 238, 40, 22}, "Q2.2"),
-    Seitenliste("Laufbahnliste", kLaufbahn, {39, 262, 460, 310}, 7, "220|40|40|40|40|40|40"),
+    RollbalkenDaneben(
+        Seitenliste("Laufbahnliste", kLaufbahn, {39, 262, 460, 310}, 7, "220|40|40|40|40|40|40"),
+        kLaufbahnRollbalken),
     Trenner("LBSeparator", 0, "Laufbahnliste", {39, 453, 460, 2}),
     Trenner("LBSeparator", 1, "Laufbahnliste", {39, 463, 460, 2}),
     Trenner("LBSeparator", 2, "Laufbahnliste", {39, 473, 460, 2}),

@@ -35,10 +35,13 @@ constexpr double kUeberTitel = 100;
 constexpr double kAbstand = 200;
 // Room kept free above the footer, in points.
 constexpr double kFusszeilenabstand = 6;
-// Measuring passes to find the factor that fits the page onto the sheet. Every distance from the
-// page's top and its centre shrinks with the factor, so the second pass already fits; the others
-// only absorb the fonts' rounding.
+// Measuring passes to find the factor that fits a career taller than the sheet onto it. Every
+// distance from the page's top shrinks with the factor, so the second pass already fits; the
+// others only absorb the fonts' rounding.
 constexpr int kMassstabsversuche = 4;
+// The subject's name stops this far short of the first half-year column, as the mark's character
+// stands off the column's left edge.
+constexpr double kNamensrand = 5;
 
 int h(double punkte) {
   return GerundeteZahl(Druckhilfen::DruckpunkteHorizontal(punkte));
@@ -99,18 +102,16 @@ void Assistentneu::Drucken() {
     return;
   }
   Druckhilfen::ZeichneFusszeile(*seite);
-  // A career taller (or a title wider) than the sheet is drawn smaller so that the whole plan
-  // stands on the one page, above the footer.
+  // A career taller than the sheet is drawn smaller so that the whole plan stands on the one
+  // page, above the footer. Nothing else scales the page: texts too wide for their place are
+  // shortened instead.
   const double frei = GerundeteZahl(seite->Hoehe() - seite->TextHoehe()) - seite->Oberlaenge() -
                       v(kFusszeilenabstand);
-  const double mitte = seite->Breite() / 2.0;
   double faktor = 1;
   for (int versuch = 0; versuch < kMassstabsversuche; ++versuch) {
     Massstabsgrafik messung(*seite, faktor, false);
     Druckseite(messung, statistik);
-    const double zuviel =
-        std::max({messung.Unten() * faktor / frei, (messung.Rechts() * faktor - mitte) / mitte,
-                  (mitte - messung.Links() * faktor) / mitte});
+    const double zuviel = messung.Unten() * faktor / frei;
     if (zuviel <= 1) break;
     faktor /= zuviel;
   }
@@ -135,8 +136,12 @@ void Assistentneu::Druckseite(Grafik& g, const KursStatistik& statistik) {
   g.Schriftgroesse(s(14));
   Schriftschnitt(g, true, false, false);
   const double titelhoehe = g.TextHoehe();
-  g.TextZeichnen("Laufbahnplanung für " + schueler.Basis.Name + ", " + schueler.Basis.Vorname, L,
-                 kUeberTitel + titelhoehe);
+  // Long names end with "…" where the table ends: title and table keep the page's margins.
+  g.TextZeichnen(
+      Druckhilfen::InBreite(
+          g, "Laufbahnplanung für " + schueler.Basis.Name + ", " + schueler.Basis.Vorname,
+          rechts - L),
+      L, kUeberTitel + titelhoehe);
   const int T = GerundeteZahl(kUeberTitel + titelhoehe + kAbstand);
 
   // Header row.
@@ -222,8 +227,9 @@ void Assistentneu::DruckeLaufbahnZelle(Grafik& g, int links, int oben, int breit
     g.TextZeichnen(d.Zeichen, links + h(5), Grundlinie(g, oben, hoehe));
     Schriftschnitt(g, d.fett, d.kursiv, d.unterstrichen);
     g.TextZeichnen(fach->Fachkuerzel, links + h(25), Grundlinie(g, oben, hoehe));
-    g.TextZeichnen(block.FachNameVonKuerzel(fach->Fachkuerzel), links + h(60),
-                   Grundlinie(g, oben, hoehe));
+    g.TextZeichnen(Druckhilfen::InBreite(g, block.FachNameVonKuerzel(fach->Fachkuerzel),
+                                         breite - h(60) - h(kNamensrand)),
+                   links + h(60), Grundlinie(g, oben, hoehe));
     return;
   }
   // A course not taken, and a half-year for which the subject has no course, stay blank.

@@ -41,6 +41,8 @@ std::string InBreite(plattform::Grafik& g, std::string_view text, double breite)
   std::string_view rest = text;
   while (!rest.empty()) {
     rest = Texthilfen::AufZeichengrenzeGekuerzt(rest, rest.size() - 1);
+    // The ellipsis follows the last letter, not a blank after a whole word.
+    if (!rest.empty() && rest.back() == ' ') continue;
     std::string versuch = std::string(rest) + std::string(kAuslassung);
     if (g.TextBreite(versuch) <= breite) return versuch;
   }

@@ -30,7 +30,8 @@ double DruckpunkteHorizontal(double punkte);
 double DruckpunkteVertikal(double punkte);
 
 // The text as it fits into the given width in the current font: whole, or cut after its last
-// whole character that leaves room for "…". A column of fixed width thus never runs into the next.
+// whole character that leaves room for "…", a blank before it dropped. A column of fixed width
+// thus never runs into the next.
 std::string InBreite(plattform::Grafik& g, std::string_view text, double breite);
 
 // "ZIRUZurad " + version + ", " + the current year.

@@ -34,21 +34,19 @@ double Massstabsgrafik::Oberlaenge() const {
   return zZiel.Oberlaenge() / zFaktor;
 }
 
-void Massstabsgrafik::Erreicht(double links, double oben, double rechts, double unten) {
-  zLinks = std::min({zLinks, links, rechts});
-  zRechts = std::max({zRechts, links, rechts});
+void Massstabsgrafik::Erreicht(double oben, double unten) {
   zUnten = std::max({zUnten, oben, unten});
 }
 
 void Massstabsgrafik::TextZeichnen(std::string_view text, double x, double grundlinie) {
   if (text.empty()) return;
   const double oben = grundlinie - Oberlaenge();
-  Erreicht(x, oben, x + TextBreite(text), oben + TextHoehe());
+  Erreicht(oben, oben + TextHoehe());
   if (zZeichnen) zZiel.TextZeichnen(text, x * zFaktor, grundlinie * zFaktor);
 }
 
 void Massstabsgrafik::Linie(double x1, double y1, double x2, double y2) {
-  Erreicht(x1, y1, x2, y2);
+  Erreicht(y1, y2);
   if (zZeichnen)
     zLinien.push_back({x1 * zFaktor, y1 * zFaktor, x2 * zFaktor, y2 * zFaktor, Vordergrund()});
 }
@@ -64,18 +62,18 @@ void Massstabsgrafik::LinienZeichnen() {
 }
 
 void Massstabsgrafik::RechteckFuellen(double x, double y, double breite, double hoehe) {
-  Erreicht(x, y, x + breite, y + hoehe);
+  Erreicht(y, y + hoehe);
   if (zZeichnen) zZiel.RechteckFuellen(x * zFaktor, y * zFaktor, breite * zFaktor, hoehe * zFaktor);
 }
 
 void Massstabsgrafik::RechteckRahmen(double x, double y, double breite, double hoehe) {
-  Erreicht(x, y, x + breite, y + hoehe);
+  Erreicht(y, y + hoehe);
   if (zZeichnen) zZiel.RechteckRahmen(x * zFaktor, y * zFaktor, breite * zFaktor, hoehe * zFaktor);
 }
 
 void Massstabsgrafik::BildZeichnen(const plattform::Bild& bild, double x, double y, double breite,
                                    double hoehe) {
-  Erreicht(x, y, x + breite, y + hoehe);
+  Erreicht(y, y + hoehe);
   if (zZeichnen)
     zZiel.BildZeichnen(bild, x * zFaktor, y * zFaktor, breite * zFaktor, hoehe * zFaktor);
 }

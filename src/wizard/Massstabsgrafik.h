@@ -13,8 +13,8 @@ namespace ziru {
 // The printed page is laid out in printer pixels at full size; this context shrinks all of it by
 // one factor, fonts included, so that a layout taller than the page still fits on it. Sizes and
 // metrics read through it are in the layout's units: the page is as much larger as the drawing is
-// smaller. Without `zeichnen` it draws nothing and only records how far the drawing reaches, so
-// that a layout can be measured before it is printed.
+// smaller. Without `zeichnen` it draws nothing and only records how far down the drawing reaches,
+// so that a layout can be measured before it is printed.
 //
 // Lines are held back until LinienZeichnen, so that they lie on top of every filled cell: a cell's
 // fill keeps one printer pixel off the grid lines, but a viewer that shows the page at a lower
@@ -26,10 +26,8 @@ class Massstabsgrafik : public plattform::Grafik {
   // Draws the lines held back so far, each in the colour it was given.
   void LinienZeichnen();
 
-  // How far the drawing reached, in the layout's units; text boxes from the top of the ascent to
-  // the bottom of the descent.
-  double Links() const { return zLinks; }
-  double Rechts() const { return zRechts; }
+  // How far down the drawing reached, in the layout's units; text boxes down to the bottom of
+  // the descent.
   double Unten() const { return zUnten; }
 
   int Breite() const override;
@@ -58,7 +56,7 @@ class Massstabsgrafik : public plattform::Grafik {
                     double hoehe) override;
 
  private:
-  void Erreicht(double links, double oben, double rechts, double unten);
+  void Erreicht(double oben, double unten);
 
   struct Linienzug {
     double X1, Y1, X2, Y2;
@@ -69,8 +67,6 @@ class Massstabsgrafik : public plattform::Grafik {
   double zFaktor;
   bool zZeichnen;
   double zGroesse = 0;
-  double zLinks = std::numeric_limits<double>::max();
-  double zRechts = std::numeric_limits<double>::lowest();
   double zUnten = std::numeric_limits<double>::lowest();
   std::vector<Linienzug> zLinien;
 };

@@ -1,11 +1,15 @@
-// GuiHilfen: finding windows and controls by object name, answering modal windows, screenshots.
+// GuiHilfen: finding windows and controls by object name, answering modal windows, clicking where
+// the pupil points, reading what the screen shows, screenshots.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -34,6 +38,37 @@ T* Steuer(QWidget* fenster, const QString& name) {
 inline QWidget* Zeilenflaeche(QWidget* liste) {
   auto* bereich = qobject_cast<QAbstractScrollArea*>(liste);
   return bereich ? bereich->viewport() : liste;
+}
+
+// A click at that place of the widget (in its own coordinates), delivered as the window system
+// would: to whichever widget shows there on top, e.g. a scroll bar lying over a list's cells.
+inline void KlickenWoEsZeigt(QWidget* w, QPoint ort) {
+  QWidget* fenster = w->window();
+  const QPoint imFenster = w->mapTo(fenster, ort);
+  QWidget* ziel = fenster->childAt(imFenster);
+  if (!ziel) ziel = fenster;
+  QTest::mouseClick(ziel, Qt::LeftButton, Qt::NoModifier, ziel->mapFrom(fenster, imFenster));
+}
+
+// What the screen shows of the widget now: its area (or the given rectangle, in the widget's
+// coordinates) of the window's backing store, as the program last painted it. grab() paints the
+// widget afresh and so hides a repaint the program forgot; this picture does not. Read it after
+// the events are processed.
+inline QImage Angezeigt(QWidget* w, QRect bereich = QRect()) {
+  if (!w) return {};
+  QWidget* fenster = w->window();
+  QBackingStore* speicher = fenster->backingStore();
+  QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
+  if (!geraet || geraet->devType() != QInternal::Image) {
+    ADD_FAILURE() << "Der Fensterspeicher ist kein Bild";
+    return {};
+  }
+  const QImage& bild = *static_cast<const QImage*>(geraet);
+  if (bereich.isNull()) bereich = w->rect();
+  const QRect imFenster(w->mapTo(fenster, bereich.topLeft()), bereich.size());
+  const qreal faktor = bild.devicePixelRatio();
+  return bild.copy(QRect((QPointF(imFenster.topLeft()) * faktor).toPoint(),
+                         (QSizeF(imFenster.size()) * faktor).toSize()));
 }
 
 // Runs fn from the event loop once the code that follows has entered its modal loop.

@@ -1,15 +1,20 @@
 // Tests of fonts, pictures with their mask, and printing into a PDF at the fixed resolution.
 #include <gtest/gtest.h>
 
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
+#include <cmath>
 #include <filesystem>
 
 #include "gui/GuiHilfen.h"
+#include "gui/Pdfseite.h"
 #include "platform/Attrappen.h"
 #include "platform/Bild.h"
 #include "platform/Drucker.h"
 #include "platform/Grafik.h"
 #include "platform/Schrift.h"
+#include "platform/intern/Druckerdaten.h"
 #include "platform/intern/QtGrafik.h"
 
 namespace ziru::plattformtest {
@@ -57,6 +62,8 @@ TEST(Drucker, APageIsDrawnAt600DpiIntoThePdf) {
   EXPECT_EQ(drucker.AufloesungHorizontal(), 600);
   ASSERT_TRUE(SeiteEinrichten(drucker));
   ASSERT_TRUE(DruckdialogZeigen(drucker));
+  // The printable area on the sheet, in points: drawing starts at its top left corner.
+  const QRectF flaeche = drucker.Daten().Drucker.pageLayout().paintRect(QPageLayout::Point);
   {
     auto seite = drucker.Seite();
     ASSERT_NE(seite, nullptr);
@@ -69,8 +76,46 @@ TEST(Drucker, APageIsDrawnAt600DpiIntoThePdf) {
     EXPECT_GT(seite->TextBreite("Laufbahnplanung"), 500);
     seite->Linie(100, 400, 2000, 400);
   }
-  EXPECT_GT(std::filesystem::file_size(pdf), 500u);
   EXPECT_EQ(attrappen.Druck.DruckDialoge, 1);
+
+  // On paper, 600 printer pixels to the inch: the text at 12 points from the area's left edge,
+  // 14 points high, its baseline 36 points down; the line 48 points down from 12 to 240.
+  EXPECT_NE(guitest::Seitentext(pdf).find("Laufbahnplanung für Müller, Jörg"), std::string::npos);
+  const guitest::Seitenwoerter seite = guitest::Woerter(pdf);
+  ASSERT_EQ(seite.Woerter.size(), 4u);
+  const guitest::Wort& erstes = seite.Woerter[0];
+  EXPECT_EQ(erstes.Text, "Laufbahnplanung");
+  EXPECT_NEAR(erstes.xMin, flaeche.left() + 12, 0.5);
+  EXPECT_NEAR(erstes.yMax - erstes.yMin, 15.7, 0.3);
+  EXPECT_LT(erstes.yMin, flaeche.top() + 36);
+  EXPECT_GT(erstes.yMax, flaeche.top() + 36);
+  EXPECT_EQ(seite.Woerter[3].Text, "Jörg");
+
+  // At 72 dpi a pixel is a point.
+  const QImage bild =
+      guitest::Seitenbild(pdf, std::filesystem::path(ZIRU_BILDSCHIRMFOTOS) / "plattform-druck", 72);
+  ASSERT_FALSE(bild.isNull());
+  const int linieY = static_cast<int>(std::lround(flaeche.top() + 48));
+  auto dunkel = [&](int x) {
+    for (int y = linieY - 1; y <= linieY + 1; ++y)
+      if (qGray(bild.pixel(x, y)) < 160) return true;
+    return false;
+  };
+  // The line's first and last dark pixel, and how many lie between, from the area's left edge.
+  const int links = static_cast<int>(std::lround(flaeche.left()));
+  int anfang = -1;
+  int ende = -1;
+  int anzahl = 0;
+  for (int x = links; x < bild.width(); ++x)
+    if (dunkel(x)) {
+      if (anfang < 0) anfang = x - links;
+      ende = x - links;
+      ++anzahl;
+    }
+  EXPECT_NEAR(anfang, 12, 1);
+  EXPECT_NEAR(ende, 240, 1);
+  EXPECT_EQ(anzahl, ende - anfang + 1) << "die Linie ist durchgehend";
+
   // Cancelled, nothing is drawn.
   attrappen.Druck.DruckOk = false;
   Drucker zweiter;

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -15,16 +14,15 @@
 #include <vector>
 
 #include "Arbeitsordner.h"
+#include "gui/Pdfseite.h"
 #include "platform/Grafik.h"
 #include "pupil/FachDaten.h"
 #include "pupil/Kurs.h"
-#include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "pupil/SprachKurs.h"
 #include "regulations/APODatei.h"
 #include "regulations/Fach.h"
 #include "regulations/MarkDarstellung.h"
-#include "rules/Auswertung.h"
 #include "shell/Version.h"
 #include "wizard/Druckhilfen.h"
 
@@ -33,56 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The standard output of a command; the test fails when it does not run.
-std::string Ausgabe(const std::string& befehl) {
-  std::string text;
-  FILE* rohr = popen((befehl + " 2>/dev/null").c_str(), "r");
-  if (!rohr) {
-    ADD_FAILURE() << befehl;
-    return text;
-  }
-  char puffer[4096];
-  while (const std::size_t n = fread(puffer, 1, sizeof puffer, rohr))
-    text.append(puffer, n);
-  EXPECT_EQ(pclose(rohr), 0) << befehl << " (poppler-utils: tools/pakete-installieren.sh)";
-  return text;
-}
-
-std::string InAnfuehrung(const fs::path& pfad) {
-  return "'" + pfad.string() + "'";
-}
-
-// One word of `pdftotext -bbox` with its box in points from the page's top left corner.
-struct Wort {
-  std::string Text;
-  double xMin, yMin, xMax, yMax;
-};
-
-struct Seitenwoerter {
-  double Breite = 0;
-  double Hoehe = 0;
-  std::vector<Wort> Woerter;
-};
-
-Seitenwoerter Woerter(const fs::path& pdf) {
-  Seitenwoerter seite;
-  const std::string html = Ausgabe("pdftotext -bbox " + InAnfuehrung(pdf) + " -");
-  const std::regex groesse(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-  std::smatch treffer;
-  if (std::regex_search(html, treffer, groesse)) {
-    seite.Breite = std::stod(treffer[1]);
-    seite.Hoehe = std::stod(treffer[2]);
-  }
-  const std::regex wort(
-      R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), wort); it != std::sregex_iterator();
-       ++it) {
-    const std::smatch& w = *it;
-    seite.Woerter.push_back(
-        {w[5], std::stod(w[1]), std::stod(w[2]), std::stod(w[3]), std::stod(w[4])});
-  }
-  return seite;
-}
+using guitest::Ausgabe;
+using guitest::InAnfuehrung;
+using guitest::Seitenwoerter;
+using guitest::Woerter;
+using guitest::Wort;
 
 class DruckenTest : public ImArbeitsordner {
  protected:
@@ -95,7 +48,7 @@ class DruckenTest : public ImArbeitsordner {
     guitest::Verarbeiten();
   }
 
-  std::string Text() { return Ausgabe("pdftotext -layout " + InAnfuehrung(Pdf()) + " -"); }
+  std::string Text() { return guitest::Seitentext(Pdf()); }
 
   int Seiten() {
     const std::string info = Ausgabe("pdfinfo " + InAnfuehrung(Pdf()));
@@ -106,13 +59,7 @@ class DruckenTest : public ImArbeitsordner {
 
   // The page as a picture in the build folder's screenshots.
   QImage Bild(const std::string& name) {
-    const fs::path ordner = ZIRU_BILDSCHIRMFOTOS;
-    fs::create_directories(ordner);
-    Ausgabe("pdftoppm -png -r 100 -singlefile " + InAnfuehrung(Pdf()) + " " +
-            InAnfuehrung(ordner / name));
-    QImage bild(QString::fromStdString((ordner / (name + ".png")).string()));
-    EXPECT_FALSE(bild.isNull()) << name;
-    return bild;
+    return guitest::Seitenbild(Pdf(), fs::path(ZIRU_BILDSCHIRMFOTOS) / name, 100);
   }
 
   static bool HatFarbe(const QImage& bild, QRgb farbe) {
@@ -142,8 +89,7 @@ TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndFusszeile) {
         std::string(Version::kLang) + ", 2031"})
     EXPECT_NE(text.find(gesucht), std::string::npos) << gesucht << "\n" << text;
 
-  // The hours row: the total, then each school year.
-  const KursStatistik statistik = Auswertung(Pupil()).LiefereKursStatistik();
+  // The hours row: the total, then each school year (Lena's 36, 37 and 34 hours).
   std::istringstream zeilen(text);
   std::string zeile;
   while (std::getline(zeilen, zeile) && zeile.find("Stunden:") == std::string::npos) {
@@ -152,9 +98,29 @@ TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndFusszeile) {
   std::vector<int> stunden;
   for (int n; zahlen >> n;)
     stunden.push_back(n);
-  EXPECT_EQ(stunden,
-            (std::vector<int>{statistik.Stunden[1] + statistik.Stunden[2] + statistik.Stunden[3],
-                              statistik.Stunden[1], statistik.Stunden[2], statistik.Stunden[3]}));
+  EXPECT_EQ(stunden, (std::vector<int>{107, 36, 37, 34}));
+
+  // Where they stand: the half-year headings 40 points apart, each school year's hours centred
+  // under the boundary of its two half-years, the total centred one column left of the subject
+  // column's right edge (60 points left of the centre of "Eph.1").
+  const Seitenwoerter seite = Woerter(Pdf());
+  auto mitte = [&](const std::string& text, double unterhalb = 0) {
+    for (const Wort& w : seite.Woerter)
+      if (w.Text == text && w.yMin > unterhalb) return (w.xMin + w.xMax) / 2;
+    ADD_FAILURE() << "kein Wort " << text;
+    return 0.0;
+  };
+  const std::vector<double> halbjahre{mitte("Eph.1"), mitte("Eph.2"), mitte("Q1.1"),
+                                      mitte("Q1.2"),  mitte("Q2.1"),  mitte("Q2.2")};
+  for (std::size_t j = 1; j < halbjahre.size(); ++j)
+    EXPECT_NEAR(halbjahre[j] - halbjahre[j - 1], 40, 1) << j;
+  double stundenzeile = 0;
+  for (const Wort& w : seite.Woerter)
+    if (w.Text == "Stunden:") stundenzeile = w.yMin - 1;
+  EXPECT_NEAR(mitte("107", stundenzeile), halbjahre[0] - 60, 1);
+  EXPECT_NEAR(mitte("36", stundenzeile), halbjahre[0] + 20, 1);
+  EXPECT_NEAR(mitte("37", stundenzeile), halbjahre[2] + 20, 1);
+  EXPECT_NEAR(mitte("34", stundenzeile), halbjahre[4] + 20, 1);
 
   // The cells carry the colours of the Abitur subjects' styles.
   const QImage bild = Bild("druck-laufbahn");
@@ -223,6 +189,79 @@ TEST_F(DruckenTest, AchtzehnFaecherBleibenAufEinerSeite) {
   for (std::int32_t i = 0; i <= block.FaecherMax(); ++i)
     EXPECT_NE(text.find(block.FachZeigen(i)->Bezeichnung), std::string::npos)
         << block.FachZeigen(i)->Bezeichnung;
+}
+
+// Names of the allowed 60 characters each and a long subject name: the page keeps its full size;
+// the title and the subject's name are shortened with "…" to their room.
+TEST_F(DruckenTest, LangeNamenWerdenGekuerztNichtDieSeite) {
+  Pupil().Basis.Name = "Wolkenstein-Trostburg-Rodenegg-Brändis-Lichtenstein-Schenken";
+  Pupil().Basis.Vorname = "Maximiliane Friederike Walburga Theresia Konstanze Josephine";
+  for (std::int32_t i = 0; i <= GeladeneAPODaten().FaecherMax(); ++i)
+    if (GeladeneAPODaten().FachZeigen(i)->Kuerzel == "SW")
+      GeladeneAPODaten().FachZeigen(i)->Bezeichnung =
+          "Sozialwissenschaften mit bilingualem Unterricht in Englisch";
+  Drucken(Oeffnen());
+  ASSERT_TRUE(fs::exists(Pdf()));
+  EXPECT_EQ(Seiten(), 1);
+  Bild("druck-lange-namen");
+
+  const Seitenwoerter seite = Woerter(Pdf());
+  auto finde = [&](const std::string& text) {
+    for (const Wort& w : seite.Woerter)
+      if (w.Text == text) return w;
+    ADD_FAILURE() << "kein Wort " << text;
+    return Wort{};
+  };
+  // Words of the line of that word, left to right.
+  auto zeile = [&](const Wort& erstes) {
+    std::vector<Wort> woerter;
+    for (const Wort& w : seite.Woerter)
+      if (std::abs(w.yMin - erstes.yMin) < 1 && w.xMin >= erstes.xMin) woerter.push_back(w);
+    std::sort(woerter.begin(), woerter.end(),
+              [](const Wort& x, const Wort& y) { return x.xMin < y.xMin; });
+    return woerter;
+  };
+
+  // The table at its full size: 12-point text (a word box of 13.4 points, ascent and descent),
+  // the half-year columns 40 points apart.
+  const Wort eph1 = finde("Eph.1");
+  const Wort q22 = finde("Q2.2");
+  EXPECT_NEAR((q22.xMin + q22.xMax) / 2 - (eph1.xMin + eph1.xMax) / 2, 5 * 40, 1);
+  for (const char* wort : {"Fach", "Eph.1", "Deutsch", "Stunden:"}) {
+    const Wort w = finde(wort);
+    EXPECT_NEAR(w.yMax - w.yMin, 13.4, 0.3) << wort;
+  }
+
+  // The title: 14 points, its start as written, cut with "…" where the table ends, so that it
+  // keeps the page's margins.
+  const Wort titel = finde("Laufbahnplanung");
+  EXPECT_NEAR(titel.yMax - titel.yMin, 15.7, 0.3);
+  const std::vector<Wort> titelzeile = zeile(titel);
+  ASSERT_GE(titelzeile.size(), 3u);
+  std::string titeltext;
+  for (const Wort& w : titelzeile)
+    titeltext += (titeltext.empty() ? "" : " ") + w.Text;
+  // At 14 points the room ends within "Lichtenstein".
+  EXPECT_EQ(titeltext.rfind("Laufbahnplanung für Wolkenstein-Trostburg-Rodenegg-Brändis-L", 0), 0u)
+      << titeltext;
+  EXPECT_EQ(titeltext.substr(titeltext.size() - std::string("…").size()), "…") << titeltext;
+  EXPECT_EQ(titeltext.find("Schenken"), std::string::npos) << titeltext;
+  const double tabelleRechts = (q22.xMin + q22.xMax) / 2 + 40.0 / 2;
+  EXPECT_LE(titelzeile.back().xMax, tabelleRechts);
+  EXPECT_GT(titelzeile.back().xMax, tabelleRechts - 20) << "the title uses its room";
+
+  // The long subject name: cut with "…" before the first half-year column.
+  const std::vector<Wort> sw = zeile(finde("SW"));
+  ASSERT_GE(sw.size(), 2u);
+  EXPECT_EQ(sw[1].Text, "Sozialwissenschaften");
+  const double halbjahrLinks = (eph1.xMin + eph1.xMax) / 2 - 40.0 / 2;
+  const auto letztes =
+      std::find_if(sw.begin(), sw.end(), [&](const Wort& w) { return w.xMin >= halbjahrLinks; });
+  ASSERT_NE(letztes, sw.begin());
+  const Wort& ende = *std::prev(letztes);
+  EXPECT_LE(ende.xMax, halbjahrLinks);
+  EXPECT_EQ(ende.Text.substr(ende.Text.size() - std::string("…").size()), "…") << ende.Text;
+  EXPECT_EQ(Text().find("in Englisch"), std::string::npos);
 }
 
 TEST_F(DruckenTest, AbbrechenInEinemDerDialogeDrucktNichts) {
@@ -346,6 +385,26 @@ TEST_F(DruckenTest, ZellenInDenStilenIhrerMarkierungen) {
     Aufzeichnung leer;
     a.DruckeLaufbahnZelle(leer, x, y, 333, h, zeile, spalte);
     EXPECT_TRUE(leer.Texte.empty() && leer.Fuellungen.empty()) << zeile << "," << spalte;
+  }
+}
+
+// Ten pixels a byte in the recording context, so "…" (three bytes) takes 30.
+TEST(DruckhilfenTest, InBreiteKuerztMitAuslassungszeichen) {
+  struct Fall {
+    const char* Was;
+    const char* Text;
+    double Breite;
+    const char* Erwartet;
+  };
+  for (const Fall& f : {
+           Fall{"passt genau", "Deutsch", 70, "Deutsch"},
+           Fall{"ein Pixel zu schmal", "Deutsch", 69, "Deu…"},
+           Fall{"kein Leerzeichen vor dem Zeichen", "mit Englisch", 70, "mit…"},
+           Fall{"an einer Zeichengrenze", "Brändis", 60, "Br…"},
+           Fall{"nicht einmal das Zeichen passt", "Sport", 20, ""},
+       }) {
+    Aufzeichnung g;
+    EXPECT_EQ(Druckhilfen::InBreite(g, f.Text, f.Breite), f.Erwartet) << f.Was;
   }
 }
 

@@ -12,7 +12,9 @@
 #include "platform/Liste.h"
 #include "platform/Steuerelement.h"
 #include "platform/Textbereich.h"
+#include "pupil/FachDaten.h"
 #include "pupil/Fachauswahl.h"
+#include "pupil/Kurs.h"
 #include "regulations/Datenstrom.h"
 #include "wizard/FaecherPalette.h"
 
@@ -36,6 +38,35 @@ class FaecherPaletteTest : public Assistentumgebung {
     for (std::int32_t i = 0; i <= Pupil().Laufbahn.FachdatenMax(); ++i)
       codes += (i > 0 ? " " : "") + Pupil().Laufbahn.FachdatenZeigen(i)->Fachkuerzel;
     return codes;
+  }
+
+  // Which courses the career takes: per subject its code and six signs, "+" for a taken course,
+  // "-" for one that is not taken, "x" for a half-year without a course.
+  std::string Belegung() {
+    std::string belegung;
+    for (std::int32_t i = 0; i <= Pupil().Laufbahn.FachdatenMax(); ++i) {
+      const FachDaten& fach = *Pupil().Laufbahn.FachdatenZeigen(i);
+      belegung += (i > 0 ? ", " : "") + fach.Fachkuerzel + " ";
+      for (std::int32_t hj = 1; hj <= 6; ++hj) {
+        const Kurs* kurs = fach.KursZeigen(hj);
+        belegung += !kurs ? 'x' : kurs->vorhanden ? '+' : '-';
+      }
+    }
+    return belegung;
+  }
+
+  // One subject with its marks: "code subject-marks | marks of each course", a "-" before the
+  // marks of a course that is not taken (they stay stored with it).
+  std::string Fachbild(const char* code) {
+    const FachDaten* fach = Pupil().Laufbahn.FindeFachdaten(code);
+    if (!fach) return "fehlt";
+    std::string bild = fach->Fachkuerzel + " " + fach->Fachmarkierung.Ausgeben() + " |";
+    for (std::int32_t hj = 1; hj <= 6; ++hj) {
+      const Kurs* kurs = fach->KursZeigen(hj);
+      bild += " " + (!kurs ? std::string("x")
+                           : (kurs->vorhanden ? "" : "-") + kurs->Markierung.Ausgeben());
+    }
+    return bild;
   }
 
   // The career's whole record: subjects, courses and marks.
@@ -100,13 +131,23 @@ TEST_F(FaecherPaletteTest, GroesseUndOrtFuerDasBeispiel) {
   EXPECT_FALSE(Pupil().istGeaendert);
 }
 
+// The sample's courses, and German with its marks: Abitur subject 3 (",3,"), exam courses (5),
+// counted in the Abitur from Q1.1 on (7).
+constexpr const char* kBeispielbelegung =
+    "D ++++++, E ++++++, F ++++++, KU ++++--, GE ++++++, SW ++++++, M ++++++, BI ++++++, "
+    "CH ++++++, PH ++----, RE ++++++, SP ++++++";
+constexpr const char* kDeutsch = "D ,3, | ,0,5, ,0,5, ,0,3,5,7, ,0,3,5,7, ,0,3,5,7, ,0,3,5,7,";
+
 TEST_F(FaecherPaletteTest, KlickWirktSofortUndOkBehaeltEs) {
   Assistentneu& a = OeffnenAuf(4);
+  ASSERT_EQ(Belegung(), kBeispielbelegung);
   PaletteBedienen(
       [&](FaecherPalette&, QWidget* w) {
-        // Latin in, at its catalogue place, with a taken course in every half-year; German out.
+        // Latin in, at its catalogue place, with a plain taken course in every half-year.
         Klicken(w, 0, 3);
         EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
+        EXPECT_EQ(Fachbild("L"), "L , | ,0, ,0, ,0, ,0, ,0, ,0,");
+        // German out.
         Klicken(w, 0, 0);
         EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
         EXPECT_TRUE(Pupil().istGeaendert);
@@ -117,9 +158,13 @@ TEST_F(FaecherPaletteTest, KlickWirktSofortUndOkBehaeltEs) {
         EXPECT_EQ(Grid(a).Zeilenanzahl(), 12);
       },
       "UebernahmeButton");
-  EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
-  for (std::int32_t hj = 1; hj <= 6; ++hj)
-    EXPECT_TRUE(Pupil().Laufbahn.FindeFachdaten("L")->KursVorhanden(hj));
+  // "OK" keeps both changes and the unsaved-changes flag; every other course stays as it was.
+  EXPECT_EQ(Belegung(),
+            "E ++++++, F ++++++, L ++++++, KU ++++--, GE ++++++, SW ++++++, M ++++++, BI ++++++, "
+            "CH ++++++, PH ++----, RE ++++++, SP ++++++");
+  EXPECT_EQ(Fachbild("D"), "fehlt");
+  EXPECT_EQ(Fachbild("E"), "E ,2, | ,0,5, ,0,5, ,2,5,7, ,2,5,7, ,2,5,7, ,2,5,7,");
+  EXPECT_TRUE(Pupil().istGeaendert);
   // Closed: the grid, the separators, the hours and the check follow the career.
   EXPECT_EQ(Grid(a).Zeilenanzahl(), 12);
   EXPECT_EQ(a.Steuer<plattform::Trennlinie>("LBSeparator", 0).Oben(), 262 + 4 * 20);
@@ -129,17 +174,22 @@ TEST_F(FaecherPaletteTest, KlickWirktSofortUndOkBehaeltEs) {
 
 TEST_F(FaecherPaletteTest, AbbrechenStelltLaufbahnUndAenderungsstandWiederHer) {
   Assistentneu& a = OeffnenAuf(4);
+  ASSERT_EQ(Belegung(), kBeispielbelegung);
+  ASSERT_EQ(Fachbild("D"), kDeutsch);
   const std::string vorher = Laufbahnsatz();
   PaletteBedienen(
       [&](FaecherPalette&, QWidget* w) {
         Klicken(w, 0, 3);
         Klicken(w, 0, 0);
         EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
+        EXPECT_TRUE(Pupil().istGeaendert);
       },
       "AbbrechenButton");
   // German is back with its courses, marks and Abitur mark; Latin is gone; nothing to save.
+  EXPECT_EQ(Belegung(), kBeispielbelegung);
+  EXPECT_EQ(Fachbild("D"), kDeutsch);
+  EXPECT_EQ(Fachbild("L"), "fehlt");
   EXPECT_EQ(Laufbahnsatz(), vorher);
-  EXPECT_EQ(Pupil().Laufbahn.FindeFachdaten("D")->Fachmarkierung.Ausgeben(), ",3,");
   EXPECT_FALSE(Pupil().istGeaendert);
   EXPECT_EQ(Grid(a).Zeilenanzahl(), 12);
   EXPECT_EQ(a.PruefungQualifikation().Bereich().Text(), "");
@@ -148,18 +198,31 @@ TEST_F(FaecherPaletteTest, AbbrechenStelltLaufbahnUndAenderungsstandWiederHer) {
   PaletteBedienen(
       [&](FaecherPalette&, QWidget* w) {
         Klicken(w, 0, 3);
+        EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
         Klicken(w, 0, 3);
+        EXPECT_EQ(Laufbahn(), "D E F KU GE SW M BI CH PH RE SP");
         EXPECT_TRUE(Pupil().istGeaendert);
       },
       "AbbrechenButton");
+  EXPECT_EQ(Belegung(), kBeispielbelegung);
   EXPECT_EQ(Laufbahnsatz(), vorher);
   EXPECT_FALSE(Pupil().istGeaendert);
 
-  // An edit before opening stays an edit; closing through the window manager cancels too.
+  // An edit before opening (German's Eph.1 off, its marks kept) stays an edit; closing through
+  // the window manager cancels too.
   GridKlicken(0, 1);
   ASSERT_TRUE(Pupil().istGeaendert);
   const std::string bearbeitet = Laufbahnsatz();
-  PaletteBedienen([&](FaecherPalette&, QWidget* w) { Klicken(w, 0, 3); }, "");
+  PaletteBedienen(
+      [&](FaecherPalette&, QWidget* w) {
+        Klicken(w, 0, 3);
+        EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
+      },
+      "");
+  EXPECT_EQ(Belegung(),
+            "D -+++++, E ++++++, F ++++++, KU ++++--, GE ++++++, SW ++++++, M ++++++, BI ++++++, "
+            "CH ++++++, PH ++----, RE ++++++, SP ++++++");
+  EXPECT_EQ(Fachbild("D"), "D ,3, | -,0,5, ,0,5, ,0,3,5,7, ,0,3,5,7, ,0,3,5,7, ,0,3,5,7,");
   EXPECT_EQ(Laufbahnsatz(), bearbeitet);
   EXPECT_TRUE(Pupil().istGeaendert);
 }

@@ -3,6 +3,8 @@
 // under the grid, a career longer than the page, and regulations with fewer half-years.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -266,6 +268,113 @@ TEST_F(LaufbahnseiteTest, LangeLaufbahnRolltUndDieStundenBleibenSichtbar) {
   EXPECT_FALSE(Pupil().Laufbahn.FachdatenZeigen(17)->KursVorhanden(1));
   EXPECT_TRUE(Pupil().Laufbahn.FachdatenZeigen(16)->KursVorhanden(1));
   guitest::Bildschirmfoto(W(), "assistent-laufbahn-18-faecher");
+}
+
+// With more subjects than the page holds, the scroll bar stands beside the half-year columns:
+// "Q2.2" shows whole under its heading button and takes a click up to its right edge.
+TEST_F(LaufbahnseiteTest, RollbalkenStehtNebenDerSpalteQ22) {
+  // Exam courses in brackets: "(S)" is the widest text a course cell shows.
+  VarianteLaden([](KonfigJson::Json& d) {
+    for (auto& stil : d["regelwerk"]["darstellungen"])
+      if (stil["id"] == kKlausur) stil["geklammert"] = true;
+  });
+  const Menge alle = Pupil().GeltendeAPO().APOFaecher();
+  AuswahlUebernehmen(Pupil(), alle, alle);
+  Assistentneu& a = OeffnenAuf(4);
+  Liste& grid = Grid(a);
+  ASSERT_EQ(grid.Zeilenanzahl(), 18);
+  auto* liste = W<QAbstractScrollArea>("Laufbahnliste");
+  QWidget* flaeche = guitest::Zeilenflaeche(liste);
+  ASSERT_TRUE(liste->verticalScrollBar()->isVisible());
+  // The columns keep their places under the buttons; grid and bar end before the message area.
+  QWidget* inhalt = liste->parentWidget();
+  EXPECT_EQ(flaeche->mapTo(inhalt, QPoint(0, 0)), QPoint(39, 262));
+  EXPECT_EQ(flaeche->width(), 460);
+  EXPECT_EQ(W("BevHalbjahr(5)")->geometry(), QRect(459, 238, 40, 22));
+  EXPECT_EQ(flaeche->mapTo(inhalt, QPoint(grid.SpaltenLinks(6), 0)).x(), 459);
+  EXPECT_EQ(liste->geometry().right(), 39 + 460 + 10 - 1);
+  EXPECT_LT(liste->geometry().right(), W("PruefungQualifikation")->geometry().left());
+
+  // Mathematics has the same styled course in Q2.1 and Q2.2: both cells show the same picture,
+  // "(S)" whole and the fill up to the cell's right edge.
+  const int m = Zeile("M");
+  ASSERT_EQ(Zelle(a, m, 6), "fill ffcc99 | '(S)' 10 14 fu");
+  ASSERT_EQ(Zelle(a, m, 5), Zelle(a, m, 6));
+  {
+    const Zellbild bild(liste, grid);
+    EXPECT_TRUE(bild.Zelle(m, 6) == bild.Zelle(m, 5));
+    EXPECT_EQ(bild.Tinte(m, 6), bild.Tinte(m, 5));
+    EXPECT_GT(bild.Tinte(m, 6).second, 22) << "(S) reicht weiter als S";
+    for (int x : {30, 34, 38})
+      EXPECT_EQ(bild.Bei(m, 6, x), 0xFFCC99u) << x;
+  }
+  guitest::Bildschirmfoto(W(), "assistent-laufbahn-18-faecher-klammern");
+
+  // A click on the right edge strip of Biology's Q2.2 reaches the course, and shows at once.
+  const int bi = Zeile("BI");
+  ASSERT_TRUE(Fach("BI").KursVorhanden(6));
+  guitest::KlickenWoEsZeigt(flaeche, QPoint(grid.SpaltenLinks(6) + 37, bi * 20 + 10));
+  guitest::Verarbeiten();
+  EXPECT_FALSE(Fach("BI").KursVorhanden(6));
+  EXPECT_EQ(Zellbild(liste, grid).Tinte(bi, 6), std::make_pair(-1, -1));
+  EXPECT_EQ(grid.ObersteZeile(), 0);
+
+  // The bar works where it stands: a click on its lower arrow scrolls a row.
+  guitest::KlickenWoEsZeigt(flaeche, QPoint(460 + 5, flaeche->height() - 4));
+  guitest::Verarbeiten();
+  EXPECT_EQ(grid.ObersteZeile(), 1);
+
+  // A career that fits again: no bar, and the grid back at its design width.
+  AuswahlUebernehmen(Pupil(), alle, Pupil().GeltendeAPO().APOFaecher());
+  const Menge wenige = [] {
+    Menge m;
+    for (const char* code : {"D", "E", "M"})
+      m.Einfuegen(code);
+    return m;
+  }();
+  AuswahlUebernehmen(Pupil(), alle, wenige);
+  a.FaecherEintragen();
+  guitest::Verarbeiten();
+  EXPECT_EQ(grid.Zeilenanzahl(), 3);
+  EXPECT_FALSE(liste->verticalScrollBar()->isVisible());
+  EXPECT_EQ(liste->width(), 460);
+  EXPECT_EQ(flaeche->width(), 460);
+}
+
+// A click repaints its cell on the screen, not only in a fresh grab: the picture is read from
+// the window as last painted.
+TEST_F(LaufbahnseiteTest, GeklickteZelleWirdNeuGezeichnet) {
+  Assistentneu& a = OeffnenAuf(4);
+  auto* liste = W("Laufbahnliste");
+  const int m = Zeile("M");
+  // A click in the subject column changes nothing, but gives the grid the keyboard focus, whose
+  // arrival repaints it; after that only the course's click can.
+  Klicken(a, m, 0);
+  guitest::Verarbeiten();
+  ASSERT_EQ(Zellbild(liste, Grid(a)).Farbe(m, 3), 0xFFCC99u);
+
+  struct Fall {
+    const char* Was;
+    bool Klausur;
+    const char* Fach;
+    int Spalte;
+    std::uint32_t Farbe;
+    bool Tinte;
+  };
+  for (const Fall& f : {
+           Fall{"Mathematik Q1.1 aus", false, "M", 3, 0xFFFFFF, false},
+           Fall{"Mathematik Q1.1 wieder an", false, "M", 3, 0xFFCC99, true},
+           Fall{"Kunst Q2.1 an, ohne Marke", false, "KU", 5, 0xFFFFFF, false},
+           Fall{"Französisch Q1.1 mit Klausur", true, "F", 3, 0xFFFFFF, true},
+       }) {
+    Klausurmodus(a, f.Klausur);
+    Klicken(a, Zeile(f.Fach), f.Spalte);
+    guitest::Verarbeiten();
+    const Zellbild bild(liste, Grid(a));
+    EXPECT_EQ(bild.Farbe(Zeile(f.Fach), f.Spalte), f.Farbe) << f.Was;
+    EXPECT_EQ(bild.Tinte(Zeile(f.Fach), f.Spalte) != std::make_pair(-1, -1), f.Tinte) << f.Was;
+  }
+  Klausurmodus(a, false);
 }
 
 TEST_F(LaufbahnseiteTest, MitVierHalbjahrenBleibenSechsSpalten) {

@@ -1,5 +1,5 @@
-// Zellbild: a list's cells read back from a grab of its rows: the colour that fills a cell and
-// where the text's ink lies in it.
+// Zellbild: a list's cells read back from what the screen shows of its rows: the colour that fills
+// a cell and where the text's ink lies in it.
 #pragma once
 
 #include <QColor>
@@ -18,9 +18,13 @@ namespace ziru::assistenttest {
 
 class Zellbild {
  public:
-  // Grabs the rows' area of the list as it shows now.
+  // The rows' area of the list, its design width wide, as the window shows it now: with whatever
+  // lies over the cells (a scroll bar), and without a repaint that the program did not ask for.
   Zellbild(QWidget* liste, const plattform::Liste& griff)
-      : zBild(guitest::Zeilenflaeche(liste)->grab().toImage()), zListe(griff) {}
+      : zBild(guitest::Angezeigt(
+            guitest::Zeilenflaeche(liste),
+            QRect(0, 0, griff.Breite(), guitest::Zeilenflaeche(liste)->height()))),
+        zListe(griff) {}
 
   // The colour of most of the cell's pixels: its fill, whatever text lies over it. The cell's
   // right-hand pixel column, where the grid's dotted line runs, is left out.
@@ -42,6 +46,19 @@ class Zellbild {
     const int x = zListe.SpaltenLinks(spalte) + zListe.Spaltenbreite(spalte) / 2;
     const int y = (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe() + zListe.Zeilenhoehe() / 2;
     return zBild.pixel(x, y) & 0xFFFFFF;
+  }
+
+  // The colour at x pixels from the cell's left edge, halfway down the row.
+  std::uint32_t Bei(int zeile, int spalte, int x) const {
+    const int y = (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe() + zListe.Zeilenhoehe() / 2;
+    return zBild.pixel(zListe.SpaltenLinks(spalte) + x, y) & 0xFFFFFF;
+  }
+
+  // The cell's picture, without its right-hand pixel column (the grid's line).
+  QImage Zelle(int zeile, int spalte) const {
+    return zBild.copy(zListe.SpaltenLinks(spalte),
+                      (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe(),
+                      zListe.Spaltenbreite(spalte) - 1, zListe.Zeilenhoehe());
   }
 
   // The first and last pixel column, from the cell's left edge, that holds dark ink (text);

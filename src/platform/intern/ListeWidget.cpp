@@ -2,8 +2,11 @@
 // mouse: a press goes to MouseDown first, else to the cell click and the default selection.
 #include "platform/intern/ListeWidget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -28,6 +31,34 @@ QPen Gitterstift(Gitterlinie art) {
   return stift;
 }
 
+// The scroll bar's property that holds its slim width.
+constexpr char kSchmaleBreite[] = "ziruSchmaleBreite";
+
+// The application's style with the scroll bar as slim as the bar's own property asks; the
+// scroll area lays its bar out, and the style draws the arrows, at that width.
+class SchmalerRollbalkenStil : public QProxyStyle {
+ public:
+  SchmalerRollbalkenStil() : QProxyStyle(QApplication::style()->name()) {}
+  int pixelMetric(PixelMetric metrik, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metrik == PM_ScrollBarExtent && widget) {
+      const int breite = widget->property(kSchmaleBreite).toInt();
+      if (breite > 0) return breite;
+    }
+    return QProxyStyle::pixelMetric(metrik, option, widget);
+  }
+};
+
+// One style for every slim bar; it lives with the application, after every window.
+QStyle* SchmalerStil() {
+  static QPointer<SchmalerRollbalkenStil> stil;
+  if (!stil) {
+    stil = new SchmalerRollbalkenStil();
+    stil->setParent(qApp);
+  }
+  return stil;
+}
+
 }  // namespace
 
 ListeWidget::ListeWidget(QWidget* eltern, const Steuerentwurf& e)
@@ -36,10 +67,17 @@ ListeWidget::ListeWidget(QWidget* eltern, const Steuerentwurf& e)
       zSchriftgroesse(e.Schrift.Groesse),
       zFett(e.Schrift.Fett),
       zKursiv(e.Schrift.Kursiv),
-      zUnterstrichen(e.Schrift.Unterstrichen) {
+      zUnterstrichen(e.Schrift.Unterstrichen),
+      zRollbalkenDaneben(e.Rollbalken ? std::max(0, e.RollbalkenBreite) : 0) {
   setFrameStyle(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(e.Rollbalken ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // A bar beside the columns is shown and hidden by Aktualisieren, together with the width.
+  setVerticalScrollBarPolicy(e.Rollbalken && !zRollbalkenDaneben ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+  if (zRollbalkenDaneben) {
+    verticalScrollBar()->setProperty(kSchmaleBreite, zRollbalkenDaneben);
+    verticalScrollBar()->setStyle(SchmalerStil());
+  }
   viewport()->setMouseTracking(false);
   viewport()->setAutoFillBackground(false);
   setFocusPolicy(Qt::StrongFocus);
@@ -108,6 +146,14 @@ QPoint ListeWidget::AusFenster(QPoint fensterort) const {
 
 void ListeWidget::Aktualisieren() {
   const int inhalt = Kopfhoehe() + static_cast<int>(Zeilen.size()) * Zeilenhoehe;
+  if (zRollbalkenDaneben && zGriff) {
+    // The rows keep the design width; the bar, while it is needed, is added beside them.
+    const bool noetig = inhalt > height();
+    const Qt::ScrollBarPolicy art = noetig ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != art) setVerticalScrollBarPolicy(art);
+    const int breite = zGriff->Breite() + (noetig ? zRollbalkenDaneben : 0);
+    if (width() != breite) resize(breite, height());
+  }
   QScrollBar* balken = verticalScrollBar();
   balken->setRange(0, std::max(0, inhalt - viewport()->height()));
   balken->setPageStep(std::max(1, viewport()->height()));

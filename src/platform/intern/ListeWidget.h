@@ -83,6 +83,8 @@ class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
   bool zKursiv;
   bool zUnterstrichen;
   bool zGefangen = false;
+  // The slim bar's width when it stands beside the columns; 0 when the style's bar lies over them.
+  int zRollbalkenDaneben = 0;
 };
 
 }  // namespace ziru::plattform::intern
