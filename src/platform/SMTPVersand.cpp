@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -47,6 +48,28 @@ class Optionssetzer {
   bool ok_ = true;
 };
 
+// How the overall limit is shared. libcurl waits for the answer to the QUIT that closes the
+// connection after its overall limit (CURLOPT_TIMEOUT) has ended the transfer, bounded only by its
+// limit for each single answer of the server (CURLOPT_SERVER_RESPONSE_TIMEOUT, whole seconds,
+// 120 s unless set). So each answer gets a quarter of the overall limit (at least the one second
+// libcurl can express, at most 30 s: a server that thinks longer than that is taken as gone) and
+// the transfer the rest, and transfer and farewell together end within the overall limit. Only a
+// limit under two seconds, as tests use, leaves the transfer half of it and the farewell its
+// second.
+struct Fristenteilung {
+  long AntwortSekunden;
+  std::chrono::milliseconds Uebertragung;
+};
+
+Fristenteilung FristenTeilen(std::chrono::milliseconds gesamt) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  const seconds antwort =
+      std::clamp(std::chrono::duration_cast<seconds>(gesamt / 4), seconds(1), seconds(30));
+  return {static_cast<long>(antwort.count()),
+          std::max(milliseconds(gesamt - antwort), milliseconds(gesamt / 2))};
+}
+
 Versandergebnis Uebertragen(const Versandauftrag& auftrag, const SMTPVersandOptionen& optionen) {
   // Checked again here, whoever prepared the order: a recipient or sender with a line break
   // would write SMTP commands of its own, a server name with "/" or "@" another URL.
@@ -75,7 +98,9 @@ Versandergebnis Uebertragen(const Versandauftrag& auftrag, const SMTPVersandOpti
   setzen(CURLOPT_PROXY, "");
   setzen(CURLOPT_NOSIGNAL, 1L);
   setzen(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(optionen.Verbindungsfrist.count()));
-  setzen(CURLOPT_TIMEOUT_MS, static_cast<long>(optionen.Gesamtfrist.count()));
+  const Fristenteilung fristen = FristenTeilen(optionen.Gesamtfrist);
+  setzen(CURLOPT_TIMEOUT_MS, static_cast<long>(fristen.Uebertragung.count()));
+  setzen(CURLOPT_SERVER_RESPONSE_TIMEOUT, fristen.AntwortSekunden);
   setzen(CURLOPT_USERNAME, einstellungen.Konto.c_str());
   setzen(CURLOPT_PASSWORD, einstellungen.Passwort.c_str());
   setzen(CURLOPT_MAIL_FROM, absender.c_str());

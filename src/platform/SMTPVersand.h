@@ -13,7 +13,10 @@ struct SMTPVersandOptionen {
   int Port = 465;
   // Name lookup, TCP and TLS handshakes and the server's greeting.
   std::chrono::milliseconds Verbindungsfrist{15'000};
-  // The whole mail, from the first connect to the server's last answer.
+  // The whole mail, from the first connect to the server's answer to the farewell that closes
+  // the connection: no send, delivered or failed, takes longer (from two seconds up; below, the
+  // farewell may add up to a second). Each single answer of the server gets a quarter of it, at
+  // most 30 s.
   std::chrono::milliseconds Gesamtfrist{120'000};
 };
 

@@ -39,6 +39,13 @@ class KursStatistik {
   std::int32_t GKAnzahlFormel = 11;
   std::int32_t GKWertungFormel = 12;
   std::int32_t GKDefiziteFormel = 13;
+
+  // Every formula number above, each once: a rule-set version needs all of them.
+  std::array<std::int32_t, 13> Formelnummern() const {
+    return {LKAnzahlFormel,   LKWertungFormel,  LKDefiziteFormel, GKAnzahlFormel,   GKWertungFormel,
+            GKDefiziteFormel, StundenFormel[1], StundenFormel[2], StundenFormel[3], KurseFormel[1],
+            KurseFormel[2],   KurseFormel[3],   KurseFormel[4]};
+  }
 };
 
 }  // namespace ziru

@@ -171,6 +171,12 @@ LaufbahnDaten::LaufbahnDaten(Datenstrom& strom) {
   NachKatalogOrdnen();
 }
 
+LaufbahnDaten::LaufbahnDaten(std::vector<std::unique_ptr<FachDaten>> gespeichert)
+    : zFachdaten(std::move(gespeichert)) {
+  std::erase(zFachdaten, nullptr);
+  NachKatalogOrdnen();
+}
+
 // An entry's place is the position at which the catalogue first names its code; the entries
 // whose codes it lacks come last. This is where the catalogue walk of FachdatenAnfuegen puts
 // entries of different codes, found for all entries at once: the catalogue is looked at once,

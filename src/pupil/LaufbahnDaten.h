@@ -15,7 +15,8 @@ class Datenstrom;
 
 // Subjects whose codes the catalogue of the loaded regulations holds stand first, in catalogue
 // order, entries with the same code next to each other; subjects the catalogue lacks follow in
-// the order in which they were added. FachdatenAnfuegen is the only way in, and keeps that order.
+// the order in which they were added. FachdatenAnfuegen and the two readers are the only ways
+// in, and keep that order.
 class LaufbahnDaten {
  public:
   // An empty career.
@@ -25,6 +26,9 @@ class LaufbahnDaten {
   // record has them, so that what the program writes reads back the same. Entries of a record
   // cut short are left out.
   explicit LaufbahnDaten(Datenstrom& strom);
+  // The entries of a stored career in their stored order, put into catalogue order exactly as
+  // the record reader puts them, for readers of other stored forms; null entries are left out.
+  explicit LaufbahnDaten(std::vector<std::unique_ptr<FachDaten>> gespeichert);
 
   LaufbahnDaten(const LaufbahnDaten&) = delete;
   LaufbahnDaten& operator=(const LaufbahnDaten&) = delete;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -11,10 +12,11 @@
 #include <random>
 #include <system_error>
 
-// Flushing a file to the disk has no standard C++ form; where the system offers fsync, it is used.
+// Flushing a file to the disk and asking whether this process may write a file have no standard
+// C++ form; where the system offers fsync and access, they are used.
 #if __has_include(<unistd.h>)
 #include <unistd.h>
-#define ZIRU_FSYNC 1
+#define ZIRU_POSIX 1
 #endif
 
 namespace ziru::Dateien {
@@ -24,6 +26,9 @@ namespace {
 // Tries before giving up on finding a free temporary name; with 64 random bits a clash is only
 // ever a stale file or a concurrent writer.
 constexpr int kNamensversuche = 16;
+// Symbolic links followed one after the other before a chain counts as a loop (the system's own
+// limit).
+constexpr int kVerweistiefe = 40;
 
 struct Schliesser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -54,6 +59,36 @@ Dateizeiger NeueTemporaereDatei(const std::filesystem::path& datei,
   return nullptr;
 }
 
+// The file that the path names once every symbolic link at its end is followed: the rename must
+// replace that file, not the link, or the link's target would keep the old bytes and the next
+// read through the link would find them. A link that leads nowhere yet gives the file it would
+// create. Nothing for a loop or a link that cannot be read.
+std::optional<std::filesystem::path> Verweisziel(std::filesystem::path pfad) {
+  for (int gefolgt = 0;; ++gefolgt) {
+    std::error_code fehler;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, fehler))) return pfad;
+    if (gefolgt == kVerweistiefe) return std::nullopt;
+    const std::filesystem::path ziel = std::filesystem::read_symlink(pfad, fehler);
+    if (fehler) return std::nullopt;
+    pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
+  }
+}
+
+// Whether an existing file may be replaced: its owner may write it, and so may this process. The
+// owner's write bit is asked for itself, since root passes every permission check of the system
+// and would otherwise replace a file that its owner made read-only.
+bool Ersetzbar(const std::filesystem::path& datei) {
+  std::error_code fehler;
+  const std::filesystem::file_status status = std::filesystem::status(datei, fehler);
+  if (!std::filesystem::is_regular_file(status)) return true;
+  if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+    return false;
+#ifdef ZIRU_POSIX
+  if (::access(datei.c_str(), W_OK) != 0) return false;
+#endif
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> LesenDatei(const std::filesystem::path& datei) {
@@ -67,7 +102,10 @@ std::optional<std::string> LesenDatei(const std::filesystem::path& datei) {
   return daten;
 }
 
-bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view bytes) {
+bool SchreibenDateiAtomar(const std::filesystem::path& pfad, std::string_view bytes) {
+  const std::optional<std::filesystem::path> ziel = Verweisziel(pfad);
+  if (!ziel || !Ersetzbar(*ziel)) return false;
+  const std::filesystem::path& datei = *ziel;
   std::filesystem::path temporaer;
   Dateizeiger aus = NeueTemporaereDatei(datei, temporaer);
   if (!aus) return false;
@@ -75,7 +113,7 @@ bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view b
   // Only a successful flush and close tell that every byte reached the file; the bytes are handed
   // to the disk before the rename, so that a crash overtaking it never leaves the target empty.
   bool geleert = std::fflush(aus.get()) == 0;
-#ifdef ZIRU_FSYNC
+#ifdef ZIRU_POSIX
   geleert = ::fsync(::fileno(aus.get())) == 0 && geleert;
 #endif
   const bool geschlossen = std::fclose(aus.release()) == 0;
@@ -96,6 +134,12 @@ bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view b
     return false;
   }
   return true;
+}
+
+void GroessengrenzeAlsFehler() {
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 }  // namespace ziru::Dateien

@@ -3,8 +3,10 @@
 
 #include <utility>
 
+#include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
+#include "regulations/APOGost.h"
 #include "regulations/Anwendungsdaten.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/NilObjectException.h"
@@ -136,17 +138,30 @@ GeleseneKonfiguration KonfigurationLesen(std::string daten) {
   return ergebnis;
 }
 
+namespace {
+
+// A version the wizard can work with: there, and holding every formula of the hour and course
+// figures, which the page "Laufbahn" computes as soon as it shows.
+bool VersionBrauchbar(const APOGost* version) {
+  if (!version) return false;
+  for (const std::int32_t nummer : KursStatistik().Formelnummern())
+    if (!version->BerechnungZeigenbyID(nummer)) return false;
+  return true;
+}
+
+}  // namespace
+
 bool KonfigurationBrauchbar(const Konfiguration& k) {
   if (!k.APODaten || !k.APODaten->HalbjahrZeigen(1)) return false;
   const APODatei& block = *k.APODaten;
   if (k.Listenmodus) {
-    if (!block.LiefereAktuelleAPO(k.APOVersionVorgabe)) return false;
+    if (!VersionBrauchbar(block.LiefereAktuelleAPO(k.APOVersionVorgabe))) return false;
     if (!k.AlleSchueler) return false;
     for (std::int32_t i = 0; i <= k.AlleSchueler->Max(); ++i)
-      if (!k.AlleSchueler->Zeigen(i)->AktuelleAPO()) return false;
+      if (!VersionBrauchbar(k.AlleSchueler->Zeigen(i)->AktuelleAPO())) return false;
     return true;
   }
-  return k.AktuellerSchueler && k.AktuellerSchueler->AktuelleAPO();
+  return k.AktuellerSchueler && VersionBrauchbar(k.AktuellerSchueler->AktuelleAPO());
 }
 
 void KonfigurationSchreiben(Datenstrom& strom, const Konfiguration& k) {

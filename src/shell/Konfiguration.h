@@ -88,9 +88,10 @@ void RegelspracheEinrichten();
 GeleseneKonfiguration KonfigurationLesen(std::string daten);
 
 // Whether the wizard can work with a file that was read whole: every pupil's rule-set version is
-// in its block, in the class-list form the version for new pupils too, and the block has
-// half-year 1. The loader refuses any other file as one of a version it cannot handle, because
-// every window after it would otherwise meet a pupil without rules.
+// in its block, in the class-list form the version for new pupils too, each of them holds the
+// formulas of the hour and course figures (numbers 1 to 13), and the block has half-year 1. The
+// loader refuses any other file as one of a version it cannot handle, because every window after
+// it would otherwise meet a pupil without rules, or the page "Laufbahn" a missing formula.
 bool KonfigurationBrauchbar(const Konfiguration& k);
 
 // Writes the file in the form of k.Listenmodus. The block and the form's pupils must be there;

@@ -9,6 +9,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Fenster.h"
 #include "platform/Menueleiste.h"
+#include "regulations/Dateien.h"
 #include "shell/Dateitypen.h"
 #include "shell/Datenbasis.h"
 #include "shell/Fensterwege.h"
@@ -52,6 +53,9 @@ std::string Fehlermeldung(const plattform::Ausnahme* ausnahme) {
 }
 
 ZIRUZurad::ZIRUZurad() {
+  // Before anything is written: a save under a file-size limit is reported as failed instead of
+  // ending the program without a word and leaving its temporary file behind.
+  Dateien::GroessengrenzeAlsFehler();
   // Step 2: start values; the dialogs take over the messages.
   Datenbasis::StartwerteSetzen();
   Mitteilungen::Antwort = false;

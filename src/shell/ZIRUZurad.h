@@ -20,7 +20,8 @@ std::string Fehlermeldung(const plattform::Ausnahme* ausnahme);
 class ZIRUZurad {
  public:
   // Start-up steps 2 to 5: start values, file types, version and menu bar, the about item; the
-  // object becomes App(). The platform's application must exist.
+  // object becomes App(). Before them, a file-size limit is made a failed write
+  // (Dateien::GroessengrenzeAlsFehler). The platform's application must exist.
   ZIRUZurad();
   ~ZIRUZurad();
   ZIRUZurad(const ZIRUZurad&) = delete;

@@ -1,6 +1,7 @@
 // Tests of reading a whole file and of writing one through a temporary file in the same folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -132,6 +133,113 @@ TEST_F(DateienTest, ZweiSchreiberStoerenSichNicht) {
   const auto inhalt = Dateien::LesenDatei(ziel);
   EXPECT_TRUE(inhalt == texte[0] || inhalt == texte[1]);
   EXPECT_EQ(AndereEintraege(ziel), 0);
+}
+
+// Everything under a folder, relative to it, as "name" for a file, "name/" for a folder and
+// "name -> target" for a symbolic link: a temporary file left behind, or a link replaced by a
+// file, shows here.
+std::vector<std::string> Baum(const fs::path& ordner) {
+  std::vector<std::string> eintraege;
+  for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+    std::string name = e.path().lexically_relative(ordner).string();
+    if (e.is_symlink())
+      name += " -> " + fs::read_symlink(e.path()).string();
+    else if (e.is_directory())
+      name += "/";
+    eintraege.push_back(name);
+  }
+  std::sort(eintraege.begin(), eintraege.end());
+  return eintraege;
+}
+
+// A working file may be a symbolic link to where the data really lie: the bytes go to the file
+// the links lead to, the links stay links, and the next read through them finds the new bytes. A
+// relative link leads on from its own folder.
+TEST_F(DateienTest, SchreibenDurchVerweiseErsetztDasZielUndLaesstDieVerweise) {
+  struct Fall {
+    const char* Was;
+    // Links of the case's folder, as (name, where it points), the target's name "ablage/echt.tvl".
+    std::vector<std::pair<std::string, std::string>> Verweise;
+    std::string Ziel;
+    bool ZielDa;
+  };
+  const Fall faelle[] = {
+      {"relativ", {{"ZIRUZurad.tvl", "ablage/echt.tvl"}}, "ablage/echt.tvl", true},
+      {"absolut", {{"ZIRUZurad.tvl", "<absolut>ablage/echt.tvl"}}, "ablage/echt.tvl", true},
+      {"aus einem anderen Ordner",
+       {{"verweise/ZIRUZurad.tvl", "../ablage/echt.tvl"}},
+       "ablage/echt.tvl",
+       true},
+      {"Kette",
+       {{"ZIRUZurad.tvl", "zwischen.tvl"}, {"zwischen.tvl", "ablage/echt.tvl"}},
+       "ablage/echt.tvl",
+       true},
+      {"ins Leere", {{"ZIRUZurad.tvl", "ablage/neu.tvl"}}, "ablage/neu.tvl", false},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = Pfad(std::to_string(++nummer));
+    fs::create_directories(ordner / "ablage");
+    fs::create_directories(ordner / "verweise");
+    if (f.ZielDa) Ablegen(ordner / f.Ziel, "alter Inhalt, länger als der neue");
+    for (const auto& [name, ziel] : f.Verweise) {
+      const std::string absolut = "<absolut>";
+      fs::create_symlink(
+          ziel.starts_with(absolut) ? ordner / ziel.substr(absolut.size()) : fs::path(ziel),
+          ordner / name);
+    }
+    const std::vector<std::string> vorher = Baum(ordner);
+    const fs::path erster = ordner / f.Verweise.front().first;
+
+    ASSERT_TRUE(Dateien::SchreibenDateiAtomar(erster, "neu"));
+    EXPECT_EQ(Dateien::LesenDatei(ordner / f.Ziel), "neu");
+    EXPECT_EQ(Dateien::LesenDatei(erster), "neu");
+    std::vector<std::string> erwartet = vorher;
+    if (!f.ZielDa) {
+      erwartet.push_back(f.Ziel);
+      std::sort(erwartet.begin(), erwartet.end());
+    }
+    EXPECT_EQ(Baum(ordner), erwartet);
+  }
+}
+
+// A file made read-only, also behind a link, is not replaced, whoever writes: root too, who
+// passes the system's own checks. A loop of links leads to no file at all.
+TEST_F(DateienTest, NichtErsetzbareZieleBleibenWieSieSind) {
+  struct Fall {
+    const char* Was;
+    std::vector<std::pair<std::string, std::string>> Verweise;
+    const char* Schreibgeschuetzt;
+  };
+  const Fall faelle[] = {
+      {"schreibgeschützt", {}, "ZIRUZurad.tvl"},
+      {"schreibgeschützt hinter einem Verweis",
+       {{"ZIRUZurad.tvl", "ablage/echt.tvl"}},
+       "ablage/echt.tvl"},
+      {"Schleife", {{"ZIRUZurad.tvl", "zwischen.tvl"}, {"zwischen.tvl", "ZIRUZurad.tvl"}}, nullptr},
+  };
+  const fs::perms nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = Pfad(std::to_string(++nummer));
+    fs::create_directories(ordner / "ablage");
+    if (f.Schreibgeschuetzt) {
+      Ablegen(ordner / f.Schreibgeschuetzt, "alt");
+      fs::permissions(ordner / f.Schreibgeschuetzt, nurLesen);
+    }
+    for (const auto& [name, ziel] : f.Verweise)
+      fs::create_symlink(ziel, ordner / name);
+    const std::vector<std::string> vorher = Baum(ordner);
+
+    EXPECT_FALSE(Dateien::SchreibenDateiAtomar(ordner / "ZIRUZurad.tvl", "neu"));
+    EXPECT_EQ(Baum(ordner), vorher);
+    if (f.Schreibgeschuetzt) {
+      EXPECT_EQ(Dateien::LesenDatei(ordner / f.Schreibgeschuetzt), "alt");
+      EXPECT_EQ(fs::status(ordner / f.Schreibgeschuetzt).permissions() & fs::perms::all, nurLesen);
+    }
+  }
 }
 
 TEST_F(DateienTest, FehlgeschlagenesSchreibenLaesstAllesWieEsWar) {

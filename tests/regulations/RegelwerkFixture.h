@@ -330,10 +330,22 @@ inline VersionSatz VersionMitVielenSprachen(int nummer, int von, int anzahl) {
 
 inline const Elemente kOberstufe = {"D", "E", "F", "L", "S", "GE", "M", "PH", "SP"};
 
+// Stand-ins for the formulas of the hour and course figures, numbers `von` to 13, which every
+// version that a configuration's pupils use must hold.
+inline std::vector<BerechnungSatz> Kennzahlformeln(int von) {
+  std::vector<BerechnungSatz> formeln;
+  for (int nummer = von; nummer <= 13; ++nummer)
+    formeln.push_back({.ID = nummer,
+                       .Bezeichnung = "Kennzahl " + std::to_string(nummer),
+                       .Formel = "anzahl{1-2,?,?,?}"});
+  return formeln;
+}
+
 // A rule-set version with every kind of list filled: the seven reserved base groups, two subject
 // groups, subject and course marks, a shown check list calling a hidden one, a mark list whose
-// rule names group 1, and two formulas. The check and formula texts only stand in for rules;
-// tests of the rule language give their own.
+// rule names group 1, and the formulas 1 to 13 of the hour and course figures, the first two with
+// texts of their own. The check and formula texts only stand in for rules; tests of the rule
+// language give their own.
 inline VersionSatz KleineVersion() {
   VersionSatz v;
   v.APOVersion = 1;
@@ -389,11 +401,14 @@ inline VersionSatz KleineVersion() {
       {.ID = 1, .Bezeichnung = "Kurse Q-Phase", .Formel = "anzahl{3-6,?,[7],?}"},
       {.ID = 2, .Bezeichnung = "Punktsumme", .Formel = "punkte{3-6,?,[7],?}"},
   };
+  for (BerechnungSatz& formel : Kennzahlformeln(3))
+    v.Berechnungen.push_back(std::move(formel));
   return v;
 }
 
 // A block with the upper-school subjects, the half-years 0 to 6 stored in ascending order, two
-// grade systems, three display styles and two versions. Written back it gives the same bytes.
+// grade systems, three display styles and two versions, both with the formulas of the hour and
+// course figures. Written back it gives the same bytes.
 inline BlockSatz KleinerBlock() {
   BlockSatz b;
   b.APODateiVersion = 3;
@@ -458,6 +473,7 @@ inline BlockSatz KleinerBlock() {
       {.ID = 5, .Bezeichnung = "Klausur", .Faecher = {"D"}, .Halbjahre = {"1"}},
       {.ID = 8, .Bezeichnung = "Projektkurs", .Halbjahre = {"5", "6"}},
   };
+  zweite.Berechnungen = Kennzahlformeln(1);
   b.Versionen = {KleineVersion(), zweite};
   return b;
 }

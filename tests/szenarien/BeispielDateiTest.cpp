@@ -1,6 +1,7 @@
 // The sample configuration files: converted both ways, built, loaded by bare name, checked.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -152,6 +153,72 @@ TEST_F(BeispielLaden, KlassenlisteZeigtDieErsteFaecherwahl) {
   // A pupil with a second language from class 7 is not asked for Spanish.
   EXPECT_EQ(SeitePruefen(*Datenbasis::AlleSchueler->Zeigen(0), 310).Nummern,
             ",31000,31001,31002,31003,31004,31005,31006,31007,31008,31010,31011,31012,");
+}
+
+// Variants of the sample whose rule-set versions lack a formula of the hour and course figures
+// (numbers 1 to 13): the page "Laufbahn" would fail on the pupil's hours, so the loader refuses
+// them as a version it cannot handle. What counts is every version a pupil of the file uses and,
+// in the class list, the version for new pupils; a version that nobody uses may lack them.
+TEST_F(BeispielLaden, VersionenOhneStundenformelnWerdenAbgelehnt) {
+  using KonfigJson::Json;
+  const auto ohneFormel = [](Json& version, int nummer) {
+    Json& formeln = version["berechnungen"];
+    for (auto it = formeln.begin(); it != formeln.end();)
+      it = (*it)["id"] == nummer ? formeln.erase(it) : it + 1;
+  };
+  // A second version 2, a copy of the sample's, that lacks formula `nummer` (0: every formula).
+  const auto zweiteVersion = [&](Json& d, int nummer) {
+    Json zweite = d["regelwerk"]["versionen"][0];
+    zweite["version"] = 2;
+    if (nummer == 0)
+      zweite["berechnungen"] = Json::array();
+    else
+      ohneFormel(zweite, nummer);
+    d["regelwerk"]["versionen"].push_back(zweite);
+  };
+  struct Fall {
+    const char* Was;
+    std::string_view Dokument;
+    std::function<void(Json&)> Aendern;
+    bool Geladen;
+  };
+  const Fall faelle[] = {
+      {"Einzelschüler, Formel 13 fehlt", kEinzelschueler,
+       [&](Json& d) { ohneFormel(d["regelwerk"]["versionen"][0], 13); }, false},
+      {"Klassenliste, Formel 1 fehlt", kKlassenliste,
+       [&](Json& d) { ohneFormel(d["regelwerk"]["versionen"][0], 1); }, false},
+      {"Klassenliste, der Version eines Schülers fehlt Formel 7", kKlassenliste,
+       [&](Json& d) {
+         zweiteVersion(d, 7);
+         d["schueler"][1]["apoVersion"] = 2;
+       },
+       false},
+      {"Klassenliste, der Version für neue Schüler fehlt Formel 7", kKlassenliste,
+       [&](Json& d) {
+         zweiteVersion(d, 7);
+         d["apoVersionVorgabe"] = 2;
+       },
+       false},
+      {"Einzelschüler, eine ungenutzte Version ohne Formeln", kEinzelschueler,
+       [&](Json& d) { zweiteVersion(d, 0); }, true},
+      {"Klassenliste, eine ungenutzte Version ohne Formeln", kKlassenliste,
+       [&](Json& d) { zweiteVersion(d, 0); }, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Was);
+    Json dokument = Json::parse(Lesen(kQuellen / fall.Dokument));
+    fall.Aendern(dokument);
+    DateiAblegen(KonfigJson::NachTvl(dokument));
+    Warnungen.clear();
+    EXPECT_EQ(Datenbasis::KonfigurationLaden(), fall.Geladen);
+    if (fall.Geladen)
+      EXPECT_TRUE(Warnungen.empty());
+    else
+      EXPECT_EQ(Warnungen, std::vector<std::string>{
+                               "Diese Version der Konfigurationsdatei für ZIRUZUrad kann von "
+                               "diesem Programm nicht bearbeitet werden."});
+    Datenbasis::StartwerteSetzen();
+  }
 }
 
 // --- The regulations of the sample ----------------------------------------------------------

@@ -53,6 +53,21 @@ TEST_P(Fixtur, DokumentUndDateiKommenUnveraendertZurueck) {
 INSTANTIATE_TEST_SUITE_P(Daten, Fixtur, ::testing::ValuesIn(Fixturen()),
                          [](const auto& info) { return info.param; });
 
+// A career with several entries of one code (four with an empty code, a subject mark on the
+// second) keeps their stored order in the document as in the file, so the mark stays with its
+// entry: file, document, file and document again give the same document and the same file.
+TEST(KonfigJsonTest, EintraegeGleichenKuerzelsBehaltenIhreReihenfolge) {
+  const fs::path saat = fs::path(ZIRU_SAAT) / "Konfiguration_fuzz" / "doppelte-kuerzel-rundreise";
+  const Json dokument = KonfigJson::NachJson(Lesen(saat));
+  const Json& laufbahn = dokument.at("schueler").at("laufbahn");
+  ASSERT_EQ(laufbahn.size(), 4u);
+  EXPECT_EQ(laufbahn[1].at("fachmarkierung").size(), 1u);
+  const std::string tvl = KonfigJson::NachTvl(dokument);
+  const Json zurueck = KonfigJson::NachJson(tvl);
+  EXPECT_EQ(zurueck, dokument);
+  EXPECT_EQ(KonfigJson::NachTvl(zurueck), tvl);
+}
+
 // --- Field mapping against files spelt out from the record tables ---------------------------
 
 TEST(KonfigJsonTest, EinzelschuelerFelderStehenAnIhremPfad) {

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@
 #include "shell/Datenbasis.h"
 #include "shell/Konfiguration.h"
 #include "shell/Startzustand.h"
+#include "shell/ZIRUZurad.h"
 
 namespace ziru::assistenttest {
 namespace {
@@ -417,6 +420,41 @@ TEST_F(AbschlussTest, WahldateiOhneArbeitsdateiSichertDieAenderungenNicht) {
   }
 }
 
+// Under a file-size limit the system ends a process that writes past it with a signal, unless
+// the program's start has made that a failed write: then the save shows the Part's message, the
+// old file stays whole, no temporary file is left and the changes stay unsaved. In a child
+// process, whose limit dies with it; the child starts the program as it does itself.
+TEST_F(AbschlussTest, DateigroessengrenzeBeendetDasProgrammNicht) {
+  const auto vorher = Datei("ZIRUZurad.tvl");
+  ASSERT_TRUE(vorher);
+  const auto kind = [&] {
+    signal(SIGXFSZ, SIG_DFL);
+    ZIRUZurad programm;
+    // The start values replaced the fixture's loaded file; the child loads the working file as the
+    // start does.
+    if (!Datenbasis::KonfigurationLaden()) {
+      std::fputs("Arbeitsdatei nicht geladen\n", stderr);
+      std::_Exit(2);
+    }
+    Bereit();
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    grenze.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    Druecken("PushZwischenSpeichern");
+    std::string fehler;
+    if (Meldungen() != std::vector<std::string>{"Fehler beim Erzeugen der Datei!"})
+      fehler += "Meldungen: " + std::to_string(Meldungen().size()) + "\n";
+    if (!Pupil().istGeaendert) fehler += "Änderungen als gesichert markiert\n";
+    if (Datei("ZIRUZurad.tvl") != vorher) fehler += "alte Datei verändert\n";
+    for (const std::string& eintrag : Eintraege())
+      if (eintrag != "ZIRUZurad.tvl") fehler += "übrig: " + eintrag + "\n";
+    std::fputs(fehler.c_str(), stderr);
+    std::_Exit(fehler.empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(kind(), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(AbschlussTest, SchreibgeschuetzterOrdner) {
   if (geteuid() == 0)
     GTEST_SKIP() << "Als root schreibt man auch in schreibgeschützte Ordner; dieselbe Strecke "
@@ -432,6 +470,38 @@ TEST_F(AbschlussTest, SchreibgeschuetzterOrdner) {
   EXPECT_EQ(Meldungen(), (std::vector<std::string>(3, "Fehler beim Erzeugen der Datei!")));
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
+}
+
+// A working file that is a symbolic link (to a folder that is backed up, say) is written where the
+// link leads and stays a link, so the next start through it reads this save.
+TEST_F(AbschlussTest, ArbeitsdateiHinterEinemVerweis) {
+  Bereit();
+  fs::create_directory(Ordner / "ablage");
+  fs::rename(Ordner / "ZIRUZurad.tvl", Ordner / "ablage" / "ZIRUZurad.tvl");
+  fs::create_symlink(fs::path("ablage") / "ZIRUZurad.tvl", Ordner / "ZIRUZurad.tvl");
+  Druecken("PushZwischenSpeichern");
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_FALSE(Pupil().istGeaendert);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Ordner / "ZIRUZurad.tvl")));
+  EXPECT_EQ(Datei("ZIRUZurad.tvl"), Datei(fs::path("ablage") / "ZIRUZurad.tvl"));
+  ArbeitsdateiIstDerSchueler(true);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl", "ablage"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Ordner / "ablage"), fs::directory_iterator()), 1);
+}
+
+// A working file that the pupil made read-only is not replaced, also when the program runs as
+// root: the write fails as the Part's message says, and the changes stay unsaved.
+TEST_F(AbschlussTest, SchreibgeschuetzteArbeitsdatei) {
+  Bereit();
+  const auto vorher = Datei("ZIRUZurad.tvl");
+  const fs::perms nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(Ordner / "ZIRUZurad.tvl", nurLesen);
+  Druecken("PushZwischenSpeichern");
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Erzeugen der Datei!"}));
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
+  EXPECT_EQ(fs::status(Ordner / "ZIRUZurad.tvl").permissions() & fs::perms::all, nurLesen);
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "KonfigJsonIntern.h"
 #include "pupil/FachDaten.h"
@@ -138,9 +139,14 @@ std::unique_ptr<Schueler> SchuelerAusJson(const Json& wert, const std::string& p
   });
   if (mitLaufbahn) {
     const std::int32_t halbjahrMax = APODaten->HalbjahrMax();
+    std::vector<std::unique_ptr<FachDaten>> eintraege;
     o.Liste("laufbahn", kSatzliste, [&](const Json& fachwert, const std::string& fachpfad) {
-      s->Laufbahn.FachdatenAnfuegen(FachDatenAusJson(fachwert, fachpfad, halbjahrMax));
+      eintraege.push_back(FachDatenAusJson(fachwert, fachpfad, halbjahrMax));
     });
+    // Ordered as the file's reader orders them: filed one by one, an entry would go behind the
+    // first of its code, and three or more entries of one code would change places (and a
+    // subject mark its entry) on every round trip.
+    s->Laufbahn = LaufbahnDaten(std::move(eintraege));
   }
   o.Abschliessen();
   return s;

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "KonfigJson.h"
+#include "regulations/Dateien.h"
 
 int main(int argc, char** argv) {
+  // An output file past a file-size limit is refused with a message, and no temporary file stays.
+  ziru::Dateien::GroessengrenzeAlsFehler();
   const std::vector<std::string> argumente(argv + 1, argv + argc);
   return ziru::KonfigJson::Ausfuehren(argumente, std::cout, std::cerr);
 }

@@ -80,9 +80,10 @@ class SMTPVersandTest : public ::testing::Test {
     return optionen;
   }
 
-  // Sends and runs the event loop until the outcome arrives.
-  static std::optional<Versandergebnis> SendenUndWarten(Mailversand& versand,
-                                                        Versandauftrag auftrag) {
+  // Sends and runs the event loop until the outcome arrives, or for at most `frist`.
+  static std::optional<Versandergebnis> SendenUndWarten(
+      Mailversand& versand, Versandauftrag auftrag,
+      std::chrono::milliseconds frist = kHaengefrist) {
     std::optional<Versandergebnis> ergebnis;
     QEventLoop schleife;
     versand.Senden(std::move(auftrag), [&](Versandergebnis e) {
@@ -90,7 +91,7 @@ class SMTPVersandTest : public ::testing::Test {
       ergebnis = e;
       schleife.quit();
     });
-    QTimer::singleShot(kHaengefrist, &schleife, &QEventLoop::quit);
+    QTimer::singleShot(frist, &schleife, &QEventLoop::quit);
     schleife.exec();
     return ergebnis;
   }
@@ -259,6 +260,36 @@ TEST_F(SMTPVersandTest, SilentServerEndsInTheTimeLimit) {
   optionen.Gesamtfrist = std::chrono::milliseconds(1000);
   SMTPVersand versand(optionen);
   EXPECT_EQ(SendenUndWarten(versand, Auftrag(kMuellerJoerg)), Versandergebnis::Fehlgeschlagen);
+}
+
+// A server that takes the mail and then falls silent, after the message or at the farewell that
+// closes the connection: the send ends within its overall limit all the same and reports its
+// outcome, so quitting, which waits for it, is never held up for longer. Without an answer to the
+// message the mail counts as failed; a missing answer to the farewell changes nothing.
+TEST_F(SMTPVersandTest, ServerFallingSilentAfterTheMailEndsWithinTheOverallLimit) {
+  struct Fall {
+    const char* Was;
+    test::Verstummen Wo;
+    Versandergebnis Erwartet;
+  };
+  const Fall faelle[] = {
+      {"nach der Nachricht", test::Verstummen::NachDerNachricht, Versandergebnis::Fehlgeschlagen},
+      {"beim Abschied", test::Verstummen::BeimAbschied, Versandergebnis::Versandt},
+  };
+  // Short, so that the test is; the margin only covers a loaded machine reporting late.
+  constexpr auto kGesamtfrist = std::chrono::milliseconds(4000);
+  constexpr auto kSpielraum = std::chrono::milliseconds(3000);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Was);
+    server_ = std::make_unique<SMTPTestserver>(fall.Wo);
+    SMTPVersandOptionen optionen = Optionen();
+    optionen.Gesamtfrist = kGesamtfrist;
+    SMTPVersand versand(optionen);
+    EXPECT_EQ(SendenUndWarten(versand, Auftrag(kMuellerJoerg), kGesamtfrist + kSpielraum),
+              fall.Erwartet);
+    EXPECT_NE(server_->Ereignisse().find("NACHRICHT 1"), std::string::npos)
+        << server_->Ereignisse();
+  }
 }
 
 // Quitting waits for the mails under way; their outcomes come through the event loop after, in

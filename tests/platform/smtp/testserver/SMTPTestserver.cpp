@@ -70,7 +70,7 @@ std::string DateiInhalt(const std::filesystem::path& datei) {
   return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
-SMTPTestserver::SMTPTestserver() {
+SMTPTestserver::SMTPTestserver(Verstummen verstummen) {
   std::string muster = (std::filesystem::temp_directory_path() / "ziru-smtp-XXXXXX").string();
   if (mkdtemp(muster.data()) == nullptr) throw std::runtime_error("no temporary folder");
   ordner_ = muster;
@@ -79,7 +79,10 @@ SMTPTestserver::SMTPTestserver() {
   pid_ = Starten(
       {"/usr/bin/python3", "-I", ZIRU_SMTP_TESTSERVER, "--ordner", ordner_.string(), "--zertifikat",
        Zertifikat().string(), "--schluessel", (ordner_ / "server.key").string(), "--konto", kKonto,
-       "--passwort", kPasswort, "--eltern", std::to_string(getpid())},
+       "--passwort", kPasswort, "--eltern", std::to_string(getpid()), "--stumm",
+       verstummen == Verstummen::NachDerNachricht ? "daten"
+       : verstummen == Verstummen::BeimAbschied   ? "quit"
+                                                  : "nie"},
       ordner_ / "server.log");
   const auto frist = std::chrono::steady_clock::now() + kStartfrist;
   while (port_ == 0) {

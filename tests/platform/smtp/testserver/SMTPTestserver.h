@@ -11,6 +11,15 @@
 
 namespace ziru::test {
 
+// Where a stalling server stops answering; it takes the mail in either case.
+enum class Verstummen {
+  Nie,
+  // The end of the message is never answered.
+  NachDerNachricht,
+  // The QUIT that closes the connection is never answered.
+  BeimAbschied,
+};
+
 // Starts smtp-testserver.py with /usr/bin/python3 on 127.0.0.1, on a port the system picks, with
 // a throw-away certificate for localhost made by openssl; ends it again in the destructor. Every
 // test gets its own server, folder and port, so tests run side by side.
@@ -20,7 +29,7 @@ class SMTPTestserver {
   static constexpr const char* kPasswort = "ge=heim #1;x";
 
   // Throws std::runtime_error when the server does not come up within its time.
-  SMTPTestserver();
+  explicit SMTPTestserver(Verstummen verstummen = Verstummen::Nie);
   ~SMTPTestserver();
   SMTPTestserver(const SMTPTestserver&) = delete;
   SMTPTestserver& operator=(const SMTPTestserver&) = delete;
@@ -38,7 +47,7 @@ class SMTPTestserver {
   // The attachment of mail `nummer` (from 1), as the server decoded it.
   std::string Anhang(int nummer) const;
   // One line per connection ("VERBINDUNG"), login ("ANMELDUNG angenommen|abgelehnt"), recipient
-  // ("EMPFAENGER address") and accepted mail ("NACHRICHT n").
+  // ("EMPFAENGER address"), accepted mail ("NACHRICHT n") and farewell ("QUIT").
   std::string Ereignisse() const;
 
  private:

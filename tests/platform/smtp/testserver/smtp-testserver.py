@@ -6,6 +6,10 @@ receives in ORDNER: for mail N the raw message N.eml, its attachment N.anhang an
 (decoded subject, headers, bodies, envelope), the summary last, so a present N.json means the mail
 is complete. ORDNER/ereignisse.log gets one line per connection, login and recipient, never a
 password. The server ends when its parent process is gone or after --lebensdauer seconds.
+
+With --stumm the server takes the mail as usual and then never answers: "daten" leaves the end of
+the message unanswered (the mail is stored and logged all the same), "quit" the QUIT that closes
+the connection.
 """
 
 import argparse
@@ -28,9 +32,15 @@ def schreiben(pfad, daten):
     os.replace(pfad + ".tmp", pfad)
 
 
+async def verstummen():
+    """Waits for ever: the client gets no reply until it gives up."""
+    await asyncio.Event().wait()
+
+
 class Ablage:
-    def __init__(self, ordner):
+    def __init__(self, ordner, stumm):
         self.ordner = ordner
+        self.stumm = stumm
         self.anzahl = 0
         self.protokoll = open(os.path.join(ordner, "ereignisse.log"), "a", buffering=1)
 
@@ -79,7 +89,15 @@ class Ablage:
         }
         schreiben(basis + ".json", json.dumps(zusammenfassung).encode())
         self.ereignis("NACHRICHT " + str(self.anzahl))
+        if self.stumm == "daten":
+            await verstummen()
         return "250 Message accepted for delivery"
+
+    async def handle_QUIT(self, server, session, envelope):
+        self.ereignis("QUIT")
+        if self.stumm == "quit":
+            await verstummen()
+        return "221 Bye"
 
 
 def main():
@@ -91,6 +109,7 @@ def main():
     teile.add_argument("--passwort", required=True)
     teile.add_argument("--eltern", type=int, required=True)
     teile.add_argument("--lebensdauer", type=float, default=300.0)
+    teile.add_argument("--stumm", choices=["nie", "daten", "quit"], default="nie")
     args = teile.parse_args()
 
     # aiosmtpd warns that login without STARTTLS is unsafe; here TLS is implicit.
@@ -98,7 +117,7 @@ def main():
     tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     tls.minimum_version = ssl.TLSVersion.TLSv1_2
     tls.load_cert_chain(args.zertifikat, args.schluessel)
-    ablage = Ablage(args.ordner)
+    ablage = Ablage(args.ordner, args.stumm)
 
     def pruefen(server, session, envelope, mechanism, auth_data):
         ok = (auth_data.login == args.konto.encode()
