@@ -241,6 +241,29 @@ TEST_F(NeuSchuelerTest, ThreeLanguagesShowInTheirRows) {
   guitest::Bildschirmfoto(Widget, "neuschueler-drei-sprachen");
 }
 
+// The start-class button of row 1 last chose class 5 for English; after English is deleted the
+// row holds Latin. The space bar presses the button as the mouse does: it opens the menu on the
+// row's own class and never repeats the earlier choice unseen.
+TEST_F(NeuSchuelerTest, TheSpaceBarOpensTheMenuAndRepeatsNoEarlierChoice) {
+  Eintragen({{"E - Englisch", 5, 10}, {"L - Latein", 7, 10}});
+  QTest::mouseClick(Knopf("Loeschbutton", 1), Qt::LeftButton);
+  ASSERT_EQ(Sprachen(), "L 7-10");
+  AktuellerSchueler->istGeaendert = false;
+  const std::size_t vorher = Attrappen->Menue.Gezeigt.size();
+  QTest::keyClick(Knopf("SpracheVon", 1), Qt::Key_Space);
+  EXPECT_EQ(Sprachen(), "L 7-10");
+  EXPECT_FALSE(AktuellerSchueler->istGeaendert);
+  ASSERT_EQ(Attrappen->Menue.Gezeigt.size(), vorher + 1);
+  EXPECT_EQ(Vorauswahl(), VonKlasse(7));
+
+  Attrappen->Menue.NaechsteAntwort(VonKlasse(6));
+  QTest::keyClick(Knopf("SpracheVon", 1), Qt::Key_Space);
+  EXPECT_EQ(Sprachen(), "L 6-10");
+  Attrappen->Menue.NaechsteAntwort(0);
+  QTest::keyClick(Knopf("SekIFach", 2), Qt::Key_Space);
+  EXPECT_EQ(Sprachen(), "L 6-10, E 0-0");
+}
+
 struct Loeschfall {
   const char* Name;
   int Zeile;
