@@ -76,18 +76,26 @@ inline void ImModalenFenster(std::function<void()> fn) {
   QTimer::singleShot(0, [fn = std::move(fn)] { fn(); });
 }
 
+// Runs fn with what `finden` finds once it is there, from the event loop (so also from within a
+// modal loop that the code under test enters meanwhile); gives up after a second without it.
+template <class T>
+void WennDa(std::function<T*()> finden, std::function<void(T*)> fn, std::string was,
+            int versuche = 200) {
+  QTimer::singleShot(versuche == 200 ? 0 : 5, [finden, fn, was, versuche] {
+    if (T* gefunden = finden())
+      fn(gefunden);
+    else if (versuche > 0)
+      WennDa<T>(finden, fn, was, versuche - 1);
+    else
+      ADD_FAILURE() << "Nicht erschienen: " << was;
+  });
+}
+
 // Runs fn with the window of that class once it shows, from the event loop; gives up after a
 // second without it.
-inline void WennSichtbar(const QString& klasse, std::function<void(QWidget*)> fn,
-                         int versuche = 200) {
-  QTimer::singleShot(versuche == 200 ? 0 : 5, [klasse, fn, versuche] {
-    if (QWidget* w = Fensterwidget(klasse))
-      fn(w);
-    else if (versuche > 0)
-      WennSichtbar(klasse, fn, versuche - 1);
-    else
-      ADD_FAILURE() << "Kein Fenster " << klasse.toStdString();
-  });
+inline void WennSichtbar(const QString& klasse, std::function<void(QWidget*)> fn) {
+  WennDa<QWidget>([klasse] { return Fensterwidget(klasse); }, std::move(fn),
+                  "Fenster " + klasse.toStdString());
 }
 
 // Types the text into the widget character by character, as a keyboard with every letter would.

@@ -54,6 +54,10 @@ TEST_F(SteuerelementeTest, BevelPressFillsTheMenuAndTheChoiceRaisesTheAction) {
   knopf.BeiMausDruck([](int, int) { return true; });
   QTest::mouseClick(Steuer(widget, "Wahl(1)"), Qt::LeftButton);
   EXPECT_EQ(attrappen.Menue.Gezeigt.size(), 2u);
+  // The space bar presses as the mouse does: swallowed too, it repeats no earlier choice.
+  QTest::keyClick(Steuer(widget, "Wahl(1)"), Qt::Key_Space);
+  EXPECT_EQ(attrappen.Menue.Gezeigt.size(), 2u);
+  EXPECT_EQ(gewaehlt.size(), 1u);
 }
 
 TEST_F(SteuerelementeTest, ToggleBevelFlipsAndHeadingBevelCanRefuse) {
@@ -69,6 +73,14 @@ TEST_F(SteuerelementeTest, ToggleBevelFlipsAndHeadingBevelCanRefuse) {
   QTest::mouseClick(Steuer(widget, "Schalter"), Qt::LeftButton);
   EXPECT_FALSE(schalter.Wert());
   EXPECT_EQ(aktionen, 2);
+  // The space bar presses as the mouse does: refused as well, and once let through it flips.
+  QTest::keyClick(Steuer(widget, "Schalter"), Qt::Key_Space);
+  EXPECT_FALSE(schalter.Wert());
+  EXPECT_EQ(aktionen, 2);
+  schalter.BeiMausDruck({});
+  QTest::keyClick(Steuer(widget, "Schalter"), Qt::Key_Space);
+  EXPECT_TRUE(schalter.Wert());
+  EXPECT_EQ(aktionen, 3);
 }
 
 TEST_F(SteuerelementeTest, TextAreaKeepsStyledPlainRuns) {

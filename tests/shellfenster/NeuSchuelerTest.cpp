@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/EchteDialoge.h"
 #include "pupil/Schueler.h"
 #include "pupil/SprachKurs.h"
 #include "regulations/APODatei.h"
@@ -239,6 +242,97 @@ TEST_F(NeuSchuelerTest, ThreeLanguagesShowInTheirRows) {
   EXPECT_EQ(Zeile(2), "L - Latein | von Klasse 7 | bis Klasse 10");
   EXPECT_EQ(Zeile(3), "F - Französisch | von Klasse 6 | bis Klasse 9");
   guitest::Bildschirmfoto(Widget, "neuschueler-drei-sprachen");
+}
+
+// The real pop-up menus in place of the fake, answered with the mouse and the keys: each choice
+// lands in the row, and each menu opens below its button with the row's class highlighted.
+TEST_F(NeuSchuelerTest, TheRealMenusFillTheRow) {
+  plattform::AufklappmenueSetzen(nullptr);
+  struct Gezeigt {
+    std::vector<std::string> Eintraege;
+    std::string Markiert = "?";
+    QPoint Ort;
+  } gezeigt;
+  // Presses the button; `antworten` answers the menu that pops up.
+  const auto druecken = [&](const std::string& name, int r, std::function<void(QMenu*)> antworten) {
+    gezeigt = {};
+    guitest::WennMenueOffen([&gezeigt, antworten](QMenu* m) {
+      gezeigt = {guitest::Menueeintraege(m), guitest::MarkierterEintrag(m), m->pos()};
+      antworten(m);
+    });
+    QTest::mouseClick(Knopf(name, r), Qt::LeftButton);
+    guitest::Verarbeiten();
+  };
+  const auto unterDemKnopf = [&](const std::string& name, int r) {
+    return Knopf(name, r)->mapToGlobal(QPoint(0, Knopf(name, r)->height()));
+  };
+  std::vector<std::string> von;
+  for (int k = 1; k <= 10; ++k)
+    von.push_back("von Klasse " + std::to_string(k));
+
+  druecken("SekIFach", 1, [](QMenu* m) { guitest::EintragAnklicken(m, "F - Französisch"); });
+  EXPECT_EQ(gezeigt.Eintraege, kAlleSprachen);
+  EXPECT_EQ(gezeigt.Markiert, "");
+  EXPECT_EQ(gezeigt.Ort, unterDemKnopf("SekIFach", 1));
+  EXPECT_EQ(Sprachen(), "F 0-0");
+  EXPECT_EQ(Zeile(1), "F - Französisch |  | ()");
+
+  // From the highlighted first class four down.
+  druecken("SpracheVon", 1, [](QMenu* m) {
+    guitest::Bildschirmfoto(m, "neuschueler-klassenmenue");
+    for (int i = 0; i < 4; ++i)
+      QTest::keyClick(m, Qt::Key_Down);
+    QTest::keyClick(m, Qt::Key_Return);
+  });
+  EXPECT_EQ(gezeigt.Eintraege, von);
+  EXPECT_EQ(gezeigt.Markiert, "von Klasse 1");
+  EXPECT_EQ(gezeigt.Ort, unterDemKnopf("SpracheVon", 1));
+  EXPECT_EQ(Sprachen(), "F 5-5");
+
+  druecken("SpracheBis", 1, [](QMenu* m) { guitest::EintragAnklicken(m, "bis Klasse 8"); });
+  EXPECT_EQ(gezeigt.Eintraege,
+            (std::vector<std::string>{"bis Klasse 5", "bis Klasse 6", "bis Klasse 7",
+                                      "bis Klasse 8", "bis Klasse 9", "bis Klasse 10"}));
+  EXPECT_EQ(gezeigt.Markiert, "bis Klasse 5");
+  EXPECT_EQ(Sprachen(), "F 5-8");
+  EXPECT_EQ(Zeile(1), "F - Französisch | von Klasse 5 | bis Klasse 8");
+
+  // Dismissed: nothing changes, not even the unsaved flag.
+  AktuellerSchueler->istGeaendert = false;
+  druecken("SpracheVon", 1, [](QMenu* m) { QTest::keyClick(m, Qt::Key_Escape); });
+  EXPECT_EQ(gezeigt.Markiert, "von Klasse 5");
+  druecken("SpracheBis", 1, [](QMenu* m) { QTest::keyClick(m, Qt::Key_Escape); });
+  EXPECT_EQ(gezeigt.Markiert, "bis Klasse 8");
+  EXPECT_EQ(Sprachen(), "F 5-8");
+  EXPECT_FALSE(AktuellerSchueler->istGeaendert);
+
+  // The next free row offers the two languages left.
+  druecken("SekIFach", 2, [](QMenu* m) { guitest::EintragAnklicken(m, "L - Latein"); });
+  EXPECT_EQ(gezeigt.Eintraege, (std::vector<std::string>{"E - Englisch", "L - Latein"}));
+  EXPECT_EQ(Sprachen(), "F 5-8, L 0-0");
+}
+
+// The start-class button of row 1 last chose class 5 for English; after English is deleted the
+// row holds Latin. The space bar presses the button as the mouse does: it opens the menu on the
+// row's own class and never repeats the earlier choice unseen.
+TEST_F(NeuSchuelerTest, TheSpaceBarOpensTheMenuAndRepeatsNoEarlierChoice) {
+  Eintragen({{"E - Englisch", 5, 10}, {"L - Latein", 7, 10}});
+  QTest::mouseClick(Knopf("Loeschbutton", 1), Qt::LeftButton);
+  ASSERT_EQ(Sprachen(), "L 7-10");
+  AktuellerSchueler->istGeaendert = false;
+  const std::size_t vorher = Attrappen->Menue.Gezeigt.size();
+  QTest::keyClick(Knopf("SpracheVon", 1), Qt::Key_Space);
+  EXPECT_EQ(Sprachen(), "L 7-10");
+  EXPECT_FALSE(AktuellerSchueler->istGeaendert);
+  ASSERT_EQ(Attrappen->Menue.Gezeigt.size(), vorher + 1);
+  EXPECT_EQ(Vorauswahl(), VonKlasse(7));
+
+  Attrappen->Menue.NaechsteAntwort(VonKlasse(6));
+  QTest::keyClick(Knopf("SpracheVon", 1), Qt::Key_Space);
+  EXPECT_EQ(Sprachen(), "L 6-10");
+  Attrappen->Menue.NaechsteAntwort(0);
+  QTest::keyClick(Knopf("SekIFach", 2), Qt::Key_Space);
+  EXPECT_EQ(Sprachen(), "L 6-10, E 0-0");
 }
 
 struct Loeschfall {

@@ -2,6 +2,7 @@
 // display styles, and a subject mark switched through the mark menu with the check run after it.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Assistentumgebung.h"
 #include "Malprotokoll.h"
 #include "Zellbild.h"
+#include "gui/EchteDialoge.h"
 #include "platform/Attrappen.h"
 #include "platform/Liste.h"
 #include "platform/Textbereich.h"
@@ -29,9 +31,13 @@ class AbiturfaecherTest : public Assistentumgebung {
 
   int Zeile(const char* code) { return Pupil().Laufbahn.FindeFachdatenNummer(code); }
 
-  void Klicken(int zeile) {
-    QTest::mouseClick(guitest::Zeilenflaeche(W("Abiturfachliste")), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(120, zeile * 20 + 10));
+  // The mouse moves onto the row and clicks; the point clicked, on the screen.
+  QPoint Klicken(int zeile) {
+    QWidget* flaeche = guitest::Zeilenflaeche(W("Abiturfachliste"));
+    const QPoint punkt(120, zeile * 20 + 10);
+    QCursor::setPos(flaeche->mapToGlobal(punkt));
+    QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, punkt);
+    return flaeche->mapToGlobal(punkt);
   }
 
   plattform::Testattrappen attrappen;
@@ -117,6 +123,55 @@ TEST_F(AbiturfaecherTest, OhneWahlOderOhneAngebotAendertSichNichts) {
   EXPECT_FALSE(Pupil().istGeaendert);
   EXPECT_TRUE(a.Abiturfachliste_CellClick(40, 0, 0, 0));
   EXPECT_FALSE(Pupil().istGeaendert);
+}
+
+// The real pop-up menu in place of the fake, answered with the keys and the mouse: the item chosen
+// switches its own mark, whose number is not its place in the menu.
+TEST_F(AbiturfaecherTest, DasEchteMenueSchaltetDieGewaehlteMarke) {
+  plattform::AufklappmenueSetzen(nullptr);
+  Assistentneu& a = OeffnenAuf(3);
+  const FachDaten& franzoesisch = *Pupil().Laufbahn.FindeFachdaten("F");
+  std::vector<std::string> gezeigt;
+  std::string markiert = "?";
+  QPoint ort;
+  guitest::WennMenueOffen([&](QMenu* m) {
+    gezeigt = guitest::Menueeintraege(m);
+    markiert = guitest::MarkierterEintrag(m);
+    guitest::Bildschirmfoto(m, "assistent-markmenue");
+    ort = m->pos();
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(m, Qt::Key_Down);
+    QTest::keyClick(m, Qt::Key_Return);
+  });
+  // The menu pops up where the pupil clicked.
+  EXPECT_EQ(Klicken(Zeile("F")), ort);
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"1. Abiturfach (Leistungskurs)",
+                                               "2. Abiturfach (Leistungskurs)", "3. Abiturfach",
+                                               "4. Abiturfach"}));
+  EXPECT_EQ(markiert, "");
+  EXPECT_EQ(franzoesisch.Fachmarkierung.Ausgeben(), ",3,");
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_EQ(Zeile(a, Zeile("F")), "fill ffffaa | '3' 5 14 | 'F' 20 14 f | 'Französisch' 55 14 f");
+  EXPECT_EQ(a.PruefungAbitur().Bereich().Text(), Pruefungstext(kListeAbiturfaecher));
+
+  // Dismissed: nothing changes, not even the unsaved flag.
+  Pupil().istGeaendert = false;
+  guitest::WennMenueOffen([&](QMenu* m) {
+    gezeigt = guitest::Menueeintraege(m);
+    guitest::Bildschirmfoto(m, "assistent-markmenue-haken");
+    QTest::keyClick(m, Qt::Key_Escape);
+  });
+  Klicken(Zeile("F"));
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"3. Abiturfach ✓"}));
+  EXPECT_EQ(franzoesisch.Fachmarkierung.Ausgeben(), ",3,");
+  EXPECT_FALSE(Pupil().istGeaendert);
+
+  // The checked item clicked: the mark comes off again.
+  guitest::WennMenueOffen([](QMenu* m) { guitest::EintragAnklicken(m, "3. Abiturfach"); });
+  Klicken(Zeile("F"));
+  EXPECT_EQ(franzoesisch.Fachmarkierung.Ausgeben(), ",");
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_EQ(Zeile(a, Zeile("F")), "fill ffffff | 'F' 20 14 | 'Französisch' 55 14");
 }
 
 }  // namespace

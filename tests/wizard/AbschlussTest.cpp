@@ -7,16 +7,20 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QFileDialog>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Arbeitsordner.h"
 #include "Mailkonto.h"
+#include "gui/EchteDialoge.h"
 #include "platform/Menueleiste.h"
 #include "platform/Steuerelement.h"
 #include "pupil/Schueler.h"
@@ -242,6 +246,58 @@ TEST_F(AbschlussTest, SpeichernAbgebrochenLaesstDieArbeitsdateiGeschrieben) {
   EXPECT_FALSE(Pupil().istGeaendert);
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
 }
+
+// "Speichern" through the real save dialog, answered with the keys.
+struct Dialogantwort {
+  const char* Name;
+  // Typed in place of the proposed name, then Return ("" takes the proposal); nullptr presses
+  // Escape.
+  const char* Eingabe;
+  // The choice file that stands in the working folder afterwards; nullptr for none.
+  const char* Wahldatei;
+  std::vector<std::string> Meldungen;
+};
+
+void PrintTo(const Dialogantwort& fall, std::ostream* os) {
+  *os << fall.Name;
+}
+
+class SpeichernImEchtenDialog : public AbschlussTest,
+                                public ::testing::WithParamInterface<Dialogantwort> {};
+
+TEST_P(SpeichernImEchtenDialog, SchlaegtDenNamenImArbeitsordnerVorUndSpeichertDieWahl) {
+  const Dialogantwort& fall = GetParam();
+  plattform::SpeicherdialogSetzen(nullptr);
+  Bereit();
+  guitest::Speicherdialogbild bild;
+  guitest::WennDateidialogOffen([&](QFileDialog* d) {
+    bild = guitest::SpeicherdialogLesen(d);
+    guitest::Bildschirmfoto(d, "speicherdialog");
+    guitest::DateinameEingebenOderAbbrechen(d, fall.Eingabe);
+  });
+  Druecken("PushSpeichern");
+  EXPECT_EQ(bild.Vorschlag, kWahldatei);
+  EXPECT_EQ(bild.Ordner, fs::canonical(Ordner).string());
+  EXPECT_EQ(bild.Dateityp, "ZIRUZurad-WahlDatei (*.tvw)");
+  EXPECT_EQ(Meldungen(), fall.Meldungen);
+  ArbeitsdateiIstDerSchueler(true);
+  EXPECT_FALSE(Pupil().istGeaendert);
+  std::vector<std::string> eintraege{"ZIRUZurad.tvl"};
+  if (fall.Wahldatei) {
+    WahldateiIstDerSchueler(Ordner / fall.Wahldatei, true);
+    eintraege.emplace_back(fall.Wahldatei);
+    std::sort(eintraege.begin(), eintraege.end());
+  }
+  EXPECT_EQ(Eintraege(), eintraege);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Antworten, SpeichernImEchtenDialog,
+    ::testing::Values(
+        Dialogantwort{"VorschlagUebernommen", "", kWahldatei, {}},
+        Dialogantwort{"AndererName", "Lenas Wahl", "Lenas Wahl.tvw", {}},
+        Dialogantwort{"Abgebrochen", nullptr, nullptr, {"Die Wahldatei wurde nicht gespeichert."}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AbschlussTest, SchulmodusSchreibtNurDieWahldatei) {
   Startzustand::Schulmodus = true;

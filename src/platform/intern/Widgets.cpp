@@ -1,6 +1,7 @@
 // Widgets: the controls' Qt widgets and how they report to their handles.
 #include "platform/intern/Widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -94,6 +95,18 @@ void KantenWidget::mousePressEvent(QMouseEvent* ereignis) {
     }
   }
   QPushButton::mousePressEvent(ereignis);
+}
+
+// The space bar presses the button as the mouse does: through the press handler and, on a button
+// with a menu, the menu. Left to the push button, it clicked at once, past the handler, and raised
+// the action with the entry chosen at some earlier press, which the pupil never saw.
+void KantenWidget::keyPressEvent(QKeyEvent* ereignis) {
+  if (zGriff && ereignis->key() == Qt::Key_Space && !ereignis->isAutoRepeat()) {
+    ereignis->accept();
+    if (zGriff->DruckBehandeln(width() / 2, height() / 2)) click();
+    return;
+  }
+  QPushButton::keyPressEvent(ereignis);
 }
 
 RegisterWidget::RegisterWidget(QWidget* eltern) : Steuerwidget(eltern), zReiter(new QTabBar(this)) {

@@ -87,6 +87,7 @@ class KantenWidget : public Steuerwidget<QPushButton, Kantenknopf> {
 
  protected:
   void mousePressEvent(QMouseEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
 };
 
 // The tab panel: a tab bar over a frame. The controls of the pages are the window's own widgets
