@@ -10,7 +10,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_PARALLEL ?= 1
-FUZZ_KURZ_SECONDS ?= 7
+FUZZ_KURZ_SECONDS ?= 6
 BEISPIEL ?= einzelschueler
 RUN_DIR = build/run$(if $(filter einzelschueler,$(BEISPIEL)),,-$(BEISPIEL))
 

@@ -8,13 +8,16 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 
+#include "pupil/Basisdaten.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
 #include "regulations/Anwendungsdaten.h"
 #include "regulations/Dateien.h"
 #include "regulations/Datenstrom.h"
+#include "regulations/Texthilfen.h"
 #include "rules/Prueflinge.h"
 
 // Input := a choice file: version Int16, flag Boolean, languages flag Boolean, pupil record (full).
@@ -49,12 +52,32 @@ std::string Satz(const Schueler& s) {
   return strom.Daten();
 }
 
-// The name is one file name within the limit, of the program's form.
-void PruefeName(const std::string& name) {
-  if (name.size() > kDateinameMaxBytes || name.find('/') != std::string::npos ||
-      name.find('\0') != std::string::npos)
-    std::abort();
+// A character that a file name must not hold: / \ : * ? " < > |, the C0 and C1 controls, DEL.
+bool Unzulaessig(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(text[i]) != std::string_view::npos)
+      return true;
+    // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+      return true;
+  }
+  return false;
+}
+
+// The name is one file name within the limit, valid UTF-8, of the program's form; names that fit
+// and hold nothing a file name must not hold stand in it as they are.
+void PruefeName(const Basisdaten& basis, const std::string& name) {
+  if (name.size() > kDateinameMaxBytes || !Texthilfen::GueltigesUTF8(name)) std::abort();
+  if (Unzulaessig(name.substr(kWahldateiAnfang.size()))) std::abort();
   if (!name.starts_with(kWahldateiAnfang) || !name.ends_with(kWahldateiEndung)) std::abort();
+  const std::string nachname = basis.NameKorrigiert();
+  const std::string vorname = basis.VornameKorrigiert();
+  const std::string ganz =
+      std::string(kWahldateiAnfang) + nachname + "," + vorname + std::string(kWahldateiEndung);
+  if (ganz.size() <= kDateinameMaxBytes && !Unzulaessig(nachname) && !Unzulaessig(vorname) &&
+      name != ganz)
+    std::abort();
 }
 
 // The folder holds the one file and nothing else: no temporary file is left behind.
@@ -129,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   // As after an edit in the wizard: the write must clear the flag.
   schueler.Geaendert();
   const std::string name = WahldateiName(schueler.Basis);
-  PruefeName(name);
+  PruefeName(schueler.Basis, name);
   const fs::path datei = gOrdner / name;
   if (alteDatei) std::ofstream(datei, std::ios::binary) << "alte Wahldatei";
 
