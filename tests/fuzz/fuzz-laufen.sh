@@ -1,23 +1,71 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a build folder for a share of the given seconds, on a seed corpus of
-# valid records that the target writes itself and the files of tests/fuzz/saat/<target>/ (every
-# input that ever crashed a target). Any crash, hang or sanitizer finding fails.
+# fuzz-laufen.sh BUILD SECONDS [PARALLEL]
+# Runs every fuzz target of a build folder for SECONDS each, PARALLEL targets at a time (1 unless
+# given), on a seed corpus of valid input that the target writes itself and the files of
+# tests/fuzz/saat/<target>/ (every input that ever crashed a target). Prints each target's runs and
+# coverage counter; any crash, hang or sanitizer finding fails, with the input left in the
+# target's folder under BUILD/korpus/.
 set -euo pipefail
 build="$1"
-sekunden="${2:-60}"
+sekunden="$2"
+parallel="${3:-1}"
 saat="$(cd "$(dirname "$0")" && pwd)/saat"
+
+# A library compiled without the coverage counters would leave the fuzzers blind to its code.
+for bibliothek in $(find "$build/src" -name 'lib*.a'); do
+  if [ "$(nm "$bibliothek" 2>/dev/null | grep -c __sanitizer_cov)" -eq 0 ]; then
+    echo "Ohne Abdeckungszähler übersetzt: $bibliothek" >&2
+    exit 1
+  fi
+done
+
 ziele=("$build"/tests/fuzz/*_fuzz)
-anteil=$(( sekunden / ${#ziele[@]} ))
-[ "$anteil" -ge 5 ] || anteil=5
-for ziel in "${ziele[@]}"; do
+
+# Runs one target; its output goes to BUILD/korpus/<target>.log.
+laufen() {
+  local ziel="$1" name korpus woerter=()
   name=$(basename "$ziel")
   korpus="$build/korpus/$name"
   rm -rf "$korpus" && mkdir -p "$korpus"
   ZIRU_SAAT="$korpus" "$ziel" -runs=0 "$korpus" >/dev/null 2>&1 || true
   if [ -d "$saat/$name" ]; then cp -R "$saat/$name"/. "$korpus"/; fi
-  woerter=()
   if [ -f "$saat/../$name.dict" ]; then woerter=(-dict="$saat/../$name.dict"); fi
-  echo "Fuzzing $name for ${anteil}s"
-  "$ziel" -max_total_time="$anteil" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    "${woerter[@]}" "$korpus" 2>&1 | tail -n 12
+  "$ziel" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$korpus/" "${woerter[@]}" "$korpus" >"$build/korpus/$name.log" 2>&1
+}
+
+# What a finished run tells: its runs and coverage counter, or the finding.
+melden() {
+  local name="$1" status="$2" log="$build/korpus/$1.log"
+  if [ "$status" -eq 0 ]; then
+    echo "$name: $(grep -m1 'number_of_executed_units' "$log" | awk '{print $2}') runs," \
+      "$(grep 'DONE' "$log" | grep -o 'cov: [0-9]*' | tail -n1)"
+  else
+    echo "$name: FEHLER (Status $status)"
+    tail -n 40 "$log"
+  fi
+}
+
+mkdir -p "$build/korpus"
+echo "Fuzzing ${#ziele[@]} targets for ${sekunden}s each, $parallel at a time"
+fehler=0
+laufend=()
+for ziel in "${ziele[@]}"; do
+  laufen "$ziel" &
+  laufend+=("$!:$(basename "$ziel")")
+  if [ "${#laufend[@]}" -ge "$parallel" ]; then
+    eintrag="${laufend[0]}"
+    laufend=("${laufend[@]:1}")
+    status=0
+    wait "${eintrag%%:*}" || status=$?
+    melden "${eintrag#*:}" "$status"
+    [ "$status" -eq 0 ] || fehler=1
+  fi
 done
+for eintrag in "${laufend[@]}"; do
+  status=0
+  wait "${eintrag%%:*}" || status=$?
+  melden "${eintrag#*:}" "$status"
+  [ "$status" -eq 0 ] || fehler=1
+done
+exit "$fehler"
