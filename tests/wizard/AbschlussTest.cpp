@@ -371,7 +371,7 @@ TEST_F(AbschlussTest, ArbeitsdateiWaehrendDesLaufsEntfernt) {
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei}));
 }
 
-// A write that fails halfway (the disk full, a file-size limit): the Part's message, the old file
+// A write that fails halfway (the disk full, a file-size limit): the failure message, the old file
 // whole, no temporary file left, and the pupil still has unsaved changes.
 TEST_F(AbschlussTest, MisslungenesSchreibenLaesstAlteDateiUndAenderungen) {
   Bereit();
@@ -477,7 +477,7 @@ TEST_F(AbschlussTest, WahldateiOhneArbeitsdateiSichertDieAenderungenNicht) {
 }
 
 // Under a file-size limit the system ends a process that writes past it with a signal, unless
-// the program's start has made that a failed write: then the save shows the Part's message, the
+// the program's start has made that a failed write: then the save shows its failure message, the
 // old file stays whole, no temporary file is left and the changes stay unsaved. In a child
 // process, whose limit dies with it; the child starts the program as it does itself.
 TEST_F(AbschlussTest, DateigroessengrenzeBeendetDasProgrammNicht) {
@@ -547,7 +547,7 @@ TEST_F(AbschlussTest, ArbeitsdateiHinterEinemVerweis) {
 }
 
 // A working file that the pupil made read-only is not replaced, also when the program runs as
-// root: the write fails as the Part's message says, and the changes stay unsaved.
+// root: the write fails with its message, and the changes stay unsaved.
 TEST_F(AbschlussTest, SchreibgeschuetzteArbeitsdatei) {
   Bereit();
   const auto vorher = Datei("ZIRUZurad.tvl");
