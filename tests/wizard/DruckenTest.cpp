@@ -62,6 +62,23 @@ class DruckenTest : public ImArbeitsordner {
     return guitest::Seitenbild(Pdf(), fs::path(ZIRU_BILDSCHIRMFOTOS) / name, 100);
   }
 
+  // The title's line as the PDF holds it, its words joined by one blank.
+  std::string Titel() {
+    const Seitenwoerter seite = Woerter(Pdf());
+    const auto anfang = std::find_if(seite.Woerter.begin(), seite.Woerter.end(),
+                                     [](const Wort& w) { return w.Text == "Laufbahnplanung"; });
+    if (anfang == seite.Woerter.end()) return std::string();
+    std::vector<Wort> zeile;
+    for (const Wort& w : seite.Woerter)
+      if (std::abs(w.yMin - anfang->yMin) < 1) zeile.push_back(w);
+    std::sort(zeile.begin(), zeile.end(),
+              [](const Wort& x, const Wort& y) { return x.xMin < y.xMin; });
+    std::string titel;
+    for (const Wort& w : zeile)
+      titel += (titel.empty() ? "" : " ") + w.Text;
+    return titel;
+  }
+
   static bool HatFarbe(const QImage& bild, QRgb farbe) {
     for (int y = 0; y < bild.height(); ++y)
       for (int x = 0; x < bild.width(); ++x)
@@ -192,7 +209,7 @@ TEST_F(DruckenTest, AchtzehnFaecherBleibenAufEinerSeite) {
 }
 
 // Names of the allowed 60 characters each and a long subject name: the page keeps its full size;
-// the title and the subject's name are shortened with "…" to their room.
+// the title's names and the subject's name are shortened with "…" to their room.
 TEST_F(DruckenTest, LangeNamenWerdenGekuerztNichtDieSeite) {
   Pupil().Basis.Name = "Wolkenstein-Trostburg-Rodenegg-Brändis-Lichtenstein-Schenken";
   Pupil().Basis.Vorname = "Maximiliane Friederike Walburga Theresia Konstanze Josephine";
@@ -241,11 +258,8 @@ TEST_F(DruckenTest, LangeNamenWerdenGekuerztNichtDieSeite) {
   std::string titeltext;
   for (const Wort& w : titelzeile)
     titeltext += (titeltext.empty() ? "" : " ") + w.Text;
-  // At 14 points the room ends within "Lichtenstein".
-  EXPECT_EQ(titeltext.rfind("Laufbahnplanung für Wolkenstein-Trostburg-Rodenegg-Brändis-L", 0), 0u)
-      << titeltext;
-  EXPECT_EQ(titeltext.substr(titeltext.size() - std::string("…").size()), "…") << titeltext;
-  EXPECT_EQ(titeltext.find("Schenken"), std::string::npos) << titeltext;
+  // At 14 points both names give way alike, each keeping its beginning.
+  EXPECT_EQ(titeltext, "Laufbahnplanung für Wolkenstein-Trostbu…, Maximiliane Friederi…");
   const double tabelleRechts = (q22.xMin + q22.xMax) / 2 + 40.0 / 2;
   EXPECT_LE(titelzeile.back().xMax, tabelleRechts);
   EXPECT_GT(titelzeile.back().xMax, tabelleRechts - 20) << "the title uses its room";
@@ -262,6 +276,45 @@ TEST_F(DruckenTest, LangeNamenWerdenGekuerztNichtDieSeite) {
   EXPECT_LE(ende.xMax, halbjahrLinks);
   EXPECT_EQ(ende.Text.substr(ende.Text.size() - std::string("…").size()), "…") << ende.Text;
   EXPECT_EQ(Text().find("in Englisch"), std::string::npos);
+}
+
+// The filed paper names the pupil by both names, however long: the name wider on the page gives
+// way first, down to the width of the other, then both alike, each keeping its beginning.
+TEST_F(DruckenTest, TitelBehaeltBeideNamen) {
+  struct Fall {
+    const char* Bild;
+    const char* Name;
+    const char* Vorname;
+    const char* Titel;
+  };
+  Assistentneu& a = Oeffnen();
+  for (const Fall& f : {
+           // A short first name beside a long family name stays whole.
+           Fall{"druck-titel-langer-nachname",
+                "Hohenzollern-Sigmaringen-Lüdenscheidt-Wittelsbach-Habsburger", "Lena",
+                "Laufbahnplanung für Hohenzollern-Sigmaringen-Lüdensche…, Lena"},
+           // The family name down to the first name's width, then both alike.
+           Fall{"druck-titel-beide-lang",
+                "Hohenzollern-Sigmaringen-Lüdenscheidt-Wittelsbach-Habsburger",
+                "Maximiliane-Friederike-Walburga-Theresia",
+                "Laufbahnplanung für Hohenzollern-Sigmar…, Maximiliane-Friederi…"},
+           Fall{"druck-titel-langer-vorname", "Sommer",
+                "Maximiliane Friederike Walburga Theresia Konstanze Josephine",
+                "Laufbahnplanung für Sommer, Maximiliane Friederike Walburga T…"},
+           // The room of the table's width: one letter below, at and one above what fits.
+           Fall{"druck-titel-knapp", "Sommer-Wintergarten-Herbstlaub-Frühl", "Lena",
+                "Laufbahnplanung für Sommer-Wintergarten-Herbstlaub-Frühl, Lena"},
+           Fall{"druck-titel-passt-genau", "Sommer-Wintergarten-Herbstlaub-Frühli", "Lena",
+                "Laufbahnplanung für Sommer-Wintergarten-Herbstlaub-Frühli, Lena"},
+           Fall{"druck-titel-ein-zeichen-zu-lang", "Sommer-Wintergarten-Herbstlaub-Frühlin", "Lena",
+                "Laufbahnplanung für Sommer-Wintergarten-Herbstlaub-Frü…, Lena"},
+       }) {
+    Pupil().Basis.Name = f.Name;
+    Pupil().Basis.Vorname = f.Vorname;
+    Drucken(a);
+    EXPECT_EQ(Titel(), f.Titel) << f.Bild;
+    Bild(f.Bild);
+  }
 }
 
 TEST_F(DruckenTest, AbbrechenInEinemDerDialogeDrucktNichts) {
@@ -402,6 +455,9 @@ TEST(DruckhilfenTest, InBreiteKuerztMitAuslassungszeichen) {
            Fall{"kein Leerzeichen vor dem Zeichen", "mit Englisch", 70, "mit…"},
            Fall{"an einer Zeichengrenze", "Brändis", 60, "Br…"},
            Fall{"nicht einmal das Zeichen passt", "Sport", 20, ""},
+           // "e" and a combining acute accent: no accent without its letter, nor a letter
+           // without its accent.
+           Fall{"ein Akzent bleibt bei seinem Buchstaben", "Rene\u0301es", 70, "Ren…"},
        }) {
     Aufzeichnung g;
     EXPECT_EQ(Druckhilfen::InBreite(g, f.Text, f.Breite), f.Erwartet) << f.Was;
