@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Arbeitsordner.h"
+#include "KonfigJson.h"
 #include "gui/Pdfseite.h"
 #include "platform/Grafik.h"
 #include "pupil/FachDaten.h"
@@ -315,6 +317,85 @@ TEST_F(DruckenTest, TitelBehaeltBeideNamen) {
     EXPECT_EQ(Titel(), f.Titel) << f.Bild;
     Bild(f.Bild);
   }
+}
+
+// Under "Fremdsprachen in der Sekundarstufe I" stand the languages of the lower secondary school
+// alone, each line with code and name, first and last class at their places; Spanish, begun in
+// the upper school, shows only as its row of the career table.
+TEST_F(DruckenTest, SprachenDerSekundarstufeIOhneNeueSprache) {
+  VarianteLaden([](KonfigJson::Json& d) {
+    auto& schueler = d["schueler"];
+    schueler["sprachen"][1]["von"] = 6;
+    auto spanisch = schueler["sprachen"][1];
+    spanisch["fach"] = "S";
+    spanisch["von"] = 11;
+    spanisch["bis"] = 16;
+    spanisch["siBis"] = 16;
+    schueler["sprachen"].push_back(spanisch);
+    // Written courses in all six half-years, as Deutsch has them, but no Abitur subject.
+    auto fach = schueler["laufbahn"][0];
+    fach["fachkuerzel"] = "S";
+    fach["fachmarkierung"] = KonfigJson::Json::array();
+    for (auto& kurs : fach["kurse"])
+      kurs["markierung"] = {"0", "5"};
+    schueler["laufbahn"].push_back(fach);
+  });
+  ASSERT_EQ(Pupil().Basis.Sprachen.Anzahl(), 3);
+  ASSERT_TRUE(Pupil().Basis.Sprachen.ZeigeSprache(3)->IstNeueSprache);
+  Drucken(Oeffnen());
+  ASSERT_TRUE(fs::exists(Pdf()));
+  Bild("druck-neue-sprache");
+
+  const Seitenwoerter seite = Woerter(Pdf());
+  // The table's left edge: the table, 220 + 6 · 40 points wide, is centred on the page.
+  const double L = (seite.Breite - 460) / 2;
+  const auto kopf = std::find_if(seite.Woerter.begin(), seite.Woerter.end(),
+                                 [](const Wort& w) { return w.Text == "Sekundarstufe"; });
+  ASSERT_NE(kopf, seite.Woerter.end());
+  const auto fuss = std::find_if(seite.Woerter.begin(), seite.Woerter.end(),
+                                 [](const Wort& w) { return w.Text == "ZIRUZurad"; });
+  ASSERT_NE(fuss, seite.Woerter.end());
+  // The lines between the heading and the footer, cut into the three columns at 5, 105 and 205
+  // points.
+  const std::vector<double> spalten{L + 5, L + 105, L + 205};
+  std::map<int, std::vector<Wort>> zeilen;
+  for (const Wort& w : seite.Woerter)
+    if (w.yMin > kopf->yMax && w.yMax < fuss->yMin)
+      zeilen[static_cast<int>(std::lround(w.yMin))].push_back(w);
+  std::vector<std::vector<std::string>> block;
+  for (auto& [y, woerter] : zeilen) {
+    std::sort(woerter.begin(), woerter.end(),
+              [](const Wort& a, const Wort& b) { return a.xMin < b.xMin; });
+    std::vector<std::string> texte(spalten.size());
+    for (const Wort& w : woerter) {
+      std::size_t spalte = spalten.size() - 1;
+      while (spalte > 0 && w.xMin < spalten[spalte] - 2)
+        --spalte;
+      if (texte[spalte].empty()) {
+        EXPECT_NEAR(w.xMin, spalten[spalte], 1.5) << w.Text;
+      }
+      texte[spalte] += (texte[spalte].empty() ? "" : " ") + w.Text;
+    }
+    block.push_back(texte);
+  }
+  EXPECT_EQ(block, (std::vector<std::vector<std::string>>{
+                       {"E - Englisch", "von Klasse 5", "bis Klasse 10"},
+                       {"F - Französisch", "von Klasse 6", "bis Klasse 10"},
+                   }));
+
+  // Spanish has its row in the table, above the heading.
+  int spanisch = 0;
+  for (const Wort& w : seite.Woerter) {
+    if (w.Text != "Spanisch") continue;
+    ++spanisch;
+    EXPECT_LT(w.yMax, kopf->yMin);
+    const bool kuerzel =
+        std::any_of(seite.Woerter.begin(), seite.Woerter.end(), [&](const Wort& k) {
+          return k.Text == "S" && std::abs(k.yMin - w.yMin) < 1 && k.xMax < w.xMin;
+        });
+    EXPECT_TRUE(kuerzel);
+  }
+  EXPECT_EQ(spanisch, 1);
 }
 
 TEST_F(DruckenTest, AbbrechenInEinemDerDialogeDrucktNichts) {
