@@ -136,12 +136,11 @@ void Assistentneu::Druckseite(Grafik& g, const KursStatistik& statistik) {
   g.Schriftgroesse(s(14));
   Schriftschnitt(g, true, false, false);
   const double titelhoehe = g.TextHoehe();
-  // Long names end with "…" where the table ends: title and table keep the page's margins.
-  g.TextZeichnen(
-      Druckhilfen::InBreite(
-          g, "Laufbahnplanung für " + schueler.Basis.Name + ", " + schueler.Basis.Vorname,
-          rechts - L),
-      L, kUeberTitel + titelhoehe);
+  // Long names end with "…" where the table ends: title and table keep the page's margins, and
+  // the paper still names the pupil by both names.
+  g.TextZeichnen(Druckhilfen::NamenInBreite(g, "Laufbahnplanung für ", schueler.Basis.Name,
+                                            schueler.Basis.Vorname, rechts - L),
+                 L, kUeberTitel + titelhoehe);
   const int T = GerundeteZahl(kUeberTitel + titelhoehe + kAbstand);
 
   // Header row.

@@ -30,9 +30,16 @@ double DruckpunkteHorizontal(double punkte);
 double DruckpunkteVertikal(double punkte);
 
 // The text as it fits into the given width in the current font: whole, or cut after its last
-// whole character that leaves room for "…", a blank before it dropped. A column of fixed width
-// thus never runs into the next.
+// whole character that leaves room for "…", a blank before it dropped; an accent stays with
+// its letter. A column of fixed width thus never runs into the next.
 std::string InBreite(plattform::Grafik& g, std::string_view text, double breite);
+
+// vorspann + name + ", " + vorname as it fits into the given width in the current font. Both
+// names stay visible, each keeping its beginning: the one wider on the page is cut first, down to
+// the width of the other, then both in turn, each cut name ending with "…". A short name next to
+// a long one thus stays whole.
+std::string NamenInBreite(plattform::Grafik& g, std::string_view vorspann, std::string_view name,
+                          std::string_view vorname, double breite);
 
 // "ZIRUZurad " + version + ", " + the current year.
 std::string Fusszeilentext();

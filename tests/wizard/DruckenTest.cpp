@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Arbeitsordner.h"
+#include "KonfigJson.h"
 #include "gui/Pdfseite.h"
 #include "platform/Grafik.h"
 #include "pupil/FachDaten.h"
@@ -60,6 +62,23 @@ class DruckenTest : public ImArbeitsordner {
   // The page as a picture in the build folder's screenshots.
   QImage Bild(const std::string& name) {
     return guitest::Seitenbild(Pdf(), fs::path(ZIRU_BILDSCHIRMFOTOS) / name, 100);
+  }
+
+  // The title's line as the PDF holds it, its words joined by one blank.
+  std::string Titel() {
+    const Seitenwoerter seite = Woerter(Pdf());
+    const auto anfang = std::find_if(seite.Woerter.begin(), seite.Woerter.end(),
+                                     [](const Wort& w) { return w.Text == "Laufbahnplanung"; });
+    if (anfang == seite.Woerter.end()) return std::string();
+    std::vector<Wort> zeile;
+    for (const Wort& w : seite.Woerter)
+      if (std::abs(w.yMin - anfang->yMin) < 1) zeile.push_back(w);
+    std::sort(zeile.begin(), zeile.end(),
+              [](const Wort& x, const Wort& y) { return x.xMin < y.xMin; });
+    std::string titel;
+    for (const Wort& w : zeile)
+      titel += (titel.empty() ? "" : " ") + w.Text;
+    return titel;
   }
 
   static bool HatFarbe(const QImage& bild, QRgb farbe) {
@@ -192,7 +211,7 @@ TEST_F(DruckenTest, AchtzehnFaecherBleibenAufEinerSeite) {
 }
 
 // Names of the allowed 60 characters each and a long subject name: the page keeps its full size;
-// the title and the subject's name are shortened with "…" to their room.
+// the title's names and the subject's name are shortened with "…" to their room.
 TEST_F(DruckenTest, LangeNamenWerdenGekuerztNichtDieSeite) {
   Pupil().Basis.Name = "Wolkenstein-Trostburg-Rodenegg-Brändis-Lichtenstein-Schenken";
   Pupil().Basis.Vorname = "Maximiliane Friederike Walburga Theresia Konstanze Josephine";
@@ -241,11 +260,8 @@ TEST_F(DruckenTest, LangeNamenWerdenGekuerztNichtDieSeite) {
   std::string titeltext;
   for (const Wort& w : titelzeile)
     titeltext += (titeltext.empty() ? "" : " ") + w.Text;
-  // At 14 points the room ends within "Lichtenstein".
-  EXPECT_EQ(titeltext.rfind("Laufbahnplanung für Wolkenstein-Trostburg-Rodenegg-Brändis-L", 0), 0u)
-      << titeltext;
-  EXPECT_EQ(titeltext.substr(titeltext.size() - std::string("…").size()), "…") << titeltext;
-  EXPECT_EQ(titeltext.find("Schenken"), std::string::npos) << titeltext;
+  // At 14 points both names give way alike, each keeping its beginning.
+  EXPECT_EQ(titeltext, "Laufbahnplanung für Wolkenstein-Trostbu…, Maximiliane Friederi…");
   const double tabelleRechts = (q22.xMin + q22.xMax) / 2 + 40.0 / 2;
   EXPECT_LE(titelzeile.back().xMax, tabelleRechts);
   EXPECT_GT(titelzeile.back().xMax, tabelleRechts - 20) << "the title uses its room";
@@ -262,6 +278,124 @@ TEST_F(DruckenTest, LangeNamenWerdenGekuerztNichtDieSeite) {
   EXPECT_LE(ende.xMax, halbjahrLinks);
   EXPECT_EQ(ende.Text.substr(ende.Text.size() - std::string("…").size()), "…") << ende.Text;
   EXPECT_EQ(Text().find("in Englisch"), std::string::npos);
+}
+
+// The filed paper names the pupil by both names, however long: the name wider on the page gives
+// way first, down to the width of the other, then both alike, each keeping its beginning.
+TEST_F(DruckenTest, TitelBehaeltBeideNamen) {
+  struct Fall {
+    const char* Bild;
+    const char* Name;
+    const char* Vorname;
+    const char* Titel;
+  };
+  Assistentneu& a = Oeffnen();
+  for (const Fall& f : {
+           // A short first name beside a long family name stays whole.
+           Fall{"druck-titel-langer-nachname",
+                "Hohenzollern-Sigmaringen-Lüdenscheidt-Wittelsbach-Habsburger", "Lena",
+                "Laufbahnplanung für Hohenzollern-Sigmaringen-Lüdensche…, Lena"},
+           // The family name down to the first name's width, then both alike.
+           Fall{"druck-titel-beide-lang",
+                "Hohenzollern-Sigmaringen-Lüdenscheidt-Wittelsbach-Habsburger",
+                "Maximiliane-Friederike-Walburga-Theresia",
+                "Laufbahnplanung für Hohenzollern-Sigmar…, Maximiliane-Friederi…"},
+           Fall{"druck-titel-langer-vorname", "Sommer",
+                "Maximiliane Friederike Walburga Theresia Konstanze Josephine",
+                "Laufbahnplanung für Sommer, Maximiliane Friederike Walburga T…"},
+           // The room of the table's width: one letter below, at and one above what fits.
+           Fall{"druck-titel-knapp", "Sommer-Wintergarten-Herbstlaub-Frühl", "Lena",
+                "Laufbahnplanung für Sommer-Wintergarten-Herbstlaub-Frühl, Lena"},
+           Fall{"druck-titel-passt-genau", "Sommer-Wintergarten-Herbstlaub-Frühli", "Lena",
+                "Laufbahnplanung für Sommer-Wintergarten-Herbstlaub-Frühli, Lena"},
+           Fall{"druck-titel-ein-zeichen-zu-lang", "Sommer-Wintergarten-Herbstlaub-Frühlin", "Lena",
+                "Laufbahnplanung für Sommer-Wintergarten-Herbstlaub-Frü…, Lena"},
+       }) {
+    Pupil().Basis.Name = f.Name;
+    Pupil().Basis.Vorname = f.Vorname;
+    Drucken(a);
+    EXPECT_EQ(Titel(), f.Titel) << f.Bild;
+    Bild(f.Bild);
+  }
+}
+
+// Under "Fremdsprachen in der Sekundarstufe I" stand the languages of the lower secondary school
+// alone, each line with code and name, first and last class at their places; Spanish, begun in
+// the upper school, shows only as its row of the career table.
+TEST_F(DruckenTest, SprachenDerSekundarstufeIOhneNeueSprache) {
+  VarianteLaden([](KonfigJson::Json& d) {
+    auto& schueler = d["schueler"];
+    schueler["sprachen"][1]["von"] = 6;
+    auto spanisch = schueler["sprachen"][1];
+    spanisch["fach"] = "S";
+    spanisch["von"] = 11;
+    spanisch["bis"] = 16;
+    spanisch["siBis"] = 16;
+    schueler["sprachen"].push_back(spanisch);
+    // Written courses in all six half-years, as Deutsch has them, but no Abitur subject.
+    auto fach = schueler["laufbahn"][0];
+    fach["fachkuerzel"] = "S";
+    fach["fachmarkierung"] = KonfigJson::Json::array();
+    for (auto& kurs : fach["kurse"])
+      kurs["markierung"] = {"0", "5"};
+    schueler["laufbahn"].push_back(fach);
+  });
+  ASSERT_EQ(Pupil().Basis.Sprachen.Anzahl(), 3);
+  ASSERT_TRUE(Pupil().Basis.Sprachen.ZeigeSprache(3)->IstNeueSprache);
+  Drucken(Oeffnen());
+  ASSERT_TRUE(fs::exists(Pdf()));
+  Bild("druck-neue-sprache");
+
+  const Seitenwoerter seite = Woerter(Pdf());
+  // The table's left edge: the table, 220 + 6 · 40 points wide, is centred on the page.
+  const double L = (seite.Breite - 460) / 2;
+  const auto kopf = std::find_if(seite.Woerter.begin(), seite.Woerter.end(),
+                                 [](const Wort& w) { return w.Text == "Sekundarstufe"; });
+  ASSERT_NE(kopf, seite.Woerter.end());
+  const auto fuss = std::find_if(seite.Woerter.begin(), seite.Woerter.end(),
+                                 [](const Wort& w) { return w.Text == "ZIRUZurad"; });
+  ASSERT_NE(fuss, seite.Woerter.end());
+  // The lines between the heading and the footer, cut into the three columns at 5, 105 and 205
+  // points.
+  const std::vector<double> spalten{L + 5, L + 105, L + 205};
+  std::map<int, std::vector<Wort>> zeilen;
+  for (const Wort& w : seite.Woerter)
+    if (w.yMin > kopf->yMax && w.yMax < fuss->yMin)
+      zeilen[static_cast<int>(std::lround(w.yMin))].push_back(w);
+  std::vector<std::vector<std::string>> block;
+  for (auto& [y, woerter] : zeilen) {
+    std::sort(woerter.begin(), woerter.end(),
+              [](const Wort& a, const Wort& b) { return a.xMin < b.xMin; });
+    std::vector<std::string> texte(spalten.size());
+    for (const Wort& w : woerter) {
+      std::size_t spalte = spalten.size() - 1;
+      while (spalte > 0 && w.xMin < spalten[spalte] - 2)
+        --spalte;
+      if (texte[spalte].empty()) {
+        EXPECT_NEAR(w.xMin, spalten[spalte], 1.5) << w.Text;
+      }
+      texte[spalte] += (texte[spalte].empty() ? "" : " ") + w.Text;
+    }
+    block.push_back(texte);
+  }
+  EXPECT_EQ(block, (std::vector<std::vector<std::string>>{
+                       {"E - Englisch", "von Klasse 5", "bis Klasse 10"},
+                       {"F - Französisch", "von Klasse 6", "bis Klasse 10"},
+                   }));
+
+  // Spanish has its row in the table, above the heading.
+  int spanisch = 0;
+  for (const Wort& w : seite.Woerter) {
+    if (w.Text != "Spanisch") continue;
+    ++spanisch;
+    EXPECT_LT(w.yMax, kopf->yMin);
+    const bool kuerzel =
+        std::any_of(seite.Woerter.begin(), seite.Woerter.end(), [&](const Wort& k) {
+          return k.Text == "S" && std::abs(k.yMin - w.yMin) < 1 && k.xMax < w.xMin;
+        });
+    EXPECT_TRUE(kuerzel);
+  }
+  EXPECT_EQ(spanisch, 1);
 }
 
 TEST_F(DruckenTest, AbbrechenInEinemDerDialogeDrucktNichts) {
@@ -402,6 +536,9 @@ TEST(DruckhilfenTest, InBreiteKuerztMitAuslassungszeichen) {
            Fall{"kein Leerzeichen vor dem Zeichen", "mit Englisch", 70, "mit…"},
            Fall{"an einer Zeichengrenze", "Brändis", 60, "Br…"},
            Fall{"nicht einmal das Zeichen passt", "Sport", 20, ""},
+           // "e" and a combining acute accent: no accent without its letter, nor a letter
+           // without its accent.
+           Fall{"ein Akzent bleibt bei seinem Buchstaben", "Rene\u0301es", 70, "Ren…"},
        }) {
     Aufzeichnung g;
     EXPECT_EQ(Druckhilfen::InBreite(g, f.Text, f.Breite), f.Erwartet) << f.Was;
