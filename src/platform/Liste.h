@@ -88,9 +88,10 @@ class Liste : public Steuerelement {
   void BeiZellaktion(Zellaktion h) { zAktion = std::move(h); }
   void BeiDoppelklick(Ereignis h) { zDoppelklick = std::move(h); }
   // Off (the default), the second press of a double click is a press like the first, before the
-  // double click is reported: a check-box cell toggles twice. On, the second press reaches no
-  // handler and changes nothing; only the double click is reported, so that a double click acts
-  // as one click.
+  // double click is reported: a check-box cell toggles twice. On, a burst of presses on one cell,
+  // each within the system's double-click time of the one before, acts as its first press: every
+  // later press reaches no handler and changes nothing, and a double click is only reported. A
+  // press on another cell, or after that time, is a press of its own.
   void DoppelklickAlsEinKlick(bool an);
   // A press anywhere on the list; true takes the press: the list then reports the drag and
   // the release and no cell click.

@@ -166,14 +166,22 @@ TEST_P(SchuelerauswahlWeg, TheListedPupilItselfBecomesCurrentAndTheWizardOpens) 
   EXPECT_FALSE(plattform::BeendenAngefordert());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wege, SchuelerauswahlWeg,
-                         ::testing::Values(Wahlfall{"Weiter", Weg::Weiter, 2,
-                                                    " Wahl-Assistent für Deniz Yılmaz"},
-                                           Wahlfall{"Eingabetaste", Weg::Eingabetaste, 3,
-                                                    " Wahl-Assistent für Paula Schröder"},
-                                           Wahlfall{"Doppelklick", Weg::Doppelklick, 1,
-                                                    " Wahl-Assistent für Emina Begić"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+constexpr const char* kErste = " Wahl-Assistent für Jonas Albers";
+constexpr const char* kLetzte = " Wahl-Assistent für Paula Schröder";
+
+// Each road from a middle row, and all three from the first and the last row.
+INSTANTIATE_TEST_SUITE_P(
+    Wege, SchuelerauswahlWeg,
+    ::testing::Values(Wahlfall{"Weiter", Weg::Weiter, 2, " Wahl-Assistent für Deniz Yılmaz"},
+                      Wahlfall{"Eingabetaste", Weg::Eingabetaste, 3, kLetzte},
+                      Wahlfall{"Doppelklick", Weg::Doppelklick, 1,
+                               " Wahl-Assistent für Emina Begić"},
+                      Wahlfall{"WeiterErsteZeile", Weg::Weiter, 0, kErste},
+                      Wahlfall{"EingabetasteErsteZeile", Weg::Eingabetaste, 0, kErste},
+                      Wahlfall{"DoppelklickErsteZeile", Weg::Doppelklick, 0, kErste},
+                      Wahlfall{"WeiterLetzteZeile", Weg::Weiter, 3, kLetzte},
+                      Wahlfall{"DoppelklickLetzteZeile", Weg::Doppelklick, 3, kLetzte}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SchuelerauswahlTest, ADoubleClickBelowTheRowsChoosesNobody) {
   ASSERT_NO_FATAL_FAILURE(Oeffnen());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -46,6 +48,42 @@ inline void Doppelklicken(QWidget* w, QPoint p, Qt::KeyboardModifiers tasten = Q
   QWidget* fenster = w->window();
   QTest::mouseDClick(fenster->windowHandle(), Qt::LeftButton, tasten, w->mapTo(fenster, p));
   guitest::Verarbeiten();
+}
+
+// The system's double-click time for the life of the object, put back after it. QTest stamps the
+// next event after a release 500 ms later, more than the offscreen platform's double-click time:
+// clicks through QTest come close enough for a double click only under a longer one.
+class Doppelklickzeit {
+ public:
+  explicit Doppelklickzeit(int ms)
+      : zVorher(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms);
+  }
+  ~Doppelklickzeit() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(zVorher); }
+  Doppelklickzeit(const Doppelklickzeit&) = delete;
+  Doppelklickzeit& operator=(const Doppelklickzeit&) = delete;
+
+ private:
+  int zVorher;
+};
+
+// A click at p on the widget through the window system, its press `abstand` ms after the press
+// before: QTest's event clock, not the wall clock. From QTest's clicks Qt makes its double clicks
+// as from the user's. The press can come no sooner than QTest puts it after a release.
+inline void KlickenNach(QWidget* w, QPoint p, int abstand) {
+  ASSERT_GT(abstand, QTest::mouseDoubleClickInterval) << "QTest hat die Zeit schon weitergestellt";
+  QWidget* fenster = w->window();
+  QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(fenster, p),
+                    abstand - QTest::mouseDoubleClickInterval);
+  guitest::Verarbeiten();
+}
+
+// Clicks at p: the first long after any press before, each further one the given ms after the
+// one before it.
+inline void Klickfolge(QWidget* w, QPoint p, const std::vector<int>& abstaende) {
+  KlickenNach(w, p, 60'000);
+  for (const int abstand : abstaende)
+    KlickenNach(w, p, abstand);
 }
 
 struct Frage {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,53 @@ TEST_F(AuswahlListboxTest, DoppelklickIstEinKlick) {
     EXPECT_EQ(Uebernommen, 2);
     EXPECT_EQ(Farbe(0, 3), kWeiss);
   }
+}
+
+// A burst of presses on one cell, each less than the system's double-click time after the one
+// before, acts as one click however long it is. Qt makes a double click of every second press
+// only; the others reach the grid as plain presses.
+TEST_F(AuswahlListboxTest, KlickfolgeAufEinerZelleIstEinKlick) {
+  const Doppelklickzeit zeit(1000);
+  struct Fall {
+    const char* Was;
+    std::vector<int> Abstaende;
+    int QtDoppelklicks;
+    const char* Auswahl;
+    int Uebernommen;
+  };
+  const Fall faelle[] = {
+      {"zwei, eine Millisekunde unter der Zeit", {999}, 1, ",L,", 1},
+      {"zwei, genau die Zeit auseinander", {1000}, 0, ",", 2},
+      {"zwei, eine Millisekunde darüber", {1001}, 0, ",", 2},
+      {"drei schnelle", {600, 600}, 1, ",L,", 1},
+      {"vier schnelle", {600, 600, 600}, 2, ",L,", 1},
+      {"vier, zusammen fast dreimal die Zeit", {900, 900, 900}, 2, ",L,", 1},
+      {"zwei schnelle, nach der Zeit noch zwei", {600, 1000, 600}, 2, ",", 2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    zGitter->AuswahlMenge.Leeren();
+    Uebernommen = 0;
+    Mausprotokoll protokoll;
+    zFlaeche->installEventFilter(&protokoll);
+    Klickfolge(zFlaeche, Mitte(0, 3), f.Abstaende);
+    zFlaeche->removeEventFilter(&protokoll);
+    EXPECT_EQ(
+        std::count(protokoll.Arten.begin(), protokoll.Arten.end(), QEvent::MouseButtonDblClick),
+        f.QtDoppelklicks);
+    EXPECT_EQ(Auswahl(), f.Auswahl);
+    EXPECT_EQ(Uebernommen, f.Uebernommen);
+    EXPECT_EQ(Farbe(0, 3), f.Auswahl == std::string(",L,") ? kGelb : kWeiss);
+  }
+  // A press on another cell is a click of its own, however soon it comes, and so is the next
+  // press back on the first cell.
+  zGitter->AuswahlMenge.Leeren();
+  Uebernommen = 0;
+  Klickfolge(zFlaeche, Mitte(0, 3), {});
+  KlickenNach(zFlaeche, Mitte(0, 1), 600);
+  KlickenNach(zFlaeche, Mitte(0, 3), 600);
+  EXPECT_EQ(Auswahl(), ",E,");
+  EXPECT_EQ(Uebernommen, 3);
 }
 
 TEST_F(AuswahlListboxTest, ShiftZiehenFuegtDasRechteckInBeidenRichtungenHinzu) {

@@ -3,6 +3,8 @@
 // closing through the window manager) putting the career and the unsaved-changes flag back.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -170,6 +172,23 @@ TEST_F(FaecherPaletteTest, KlickWirktSofortUndOkBehaeltEs) {
   EXPECT_EQ(a.Steuer<plattform::Trennlinie>("LBSeparator", 0).Oben(), 262 + 4 * 20);
   EXPECT_EQ(a.Steuer<plattform::Textfeld>("EditStundenAlle").Oben(), 262 + 242 + 2);
   EXPECT_NE(a.PruefungQualifikation().Bereich().Text(), "");
+}
+
+// The palette's grid takes a burst of presses on one cell as one click, as the page's does:
+// German goes out once and does not come back as a fresh entry without its marks.
+TEST_F(FaecherPaletteTest, KlickfolgeSchaltetEinmal) {
+  const Doppelklickzeit zeit(1000);
+  OeffnenAuf(4);
+  ASSERT_EQ(Fachbild("D"), kDeutsch);
+  PaletteBedienen(
+      [&](FaecherPalette&, QWidget* w) {
+        QWidget* flaeche = guitest::Zeilenflaeche(guitest::Steuer(w, "ListBoxFaecher"));
+        Klickfolge(flaeche, QPoint(18, 10), {600, 600});
+        EXPECT_EQ(Fachbild("D"), "fehlt");
+        EXPECT_EQ(flaeche->grab().toImage().pixelColor(4, 4).name().toStdString(), "#ffffff");
+      },
+      "UebernahmeButton");
+  EXPECT_EQ(Laufbahn(), "E F KU GE SW M BI CH PH RE SP");
 }
 
 TEST_F(FaecherPaletteTest, AbbrechenStelltLaufbahnUndAenderungsstandWiederHer) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "platform/Liste.h"
 #include "platform/Steuerelement.h"
 #include "platform/Textbereich.h"
+#include "pupil/FachDaten.h"
 #include "pupil/Fachauswahl.h"
+#include "pupil/Kurs.h"
 #include "pupil/SprachKurs.h"
 #include "regulations/APOGost.h"
 #include "shell/Datenbasis.h"
@@ -44,6 +47,17 @@ class SeitenTest : public Assistentumgebung {
     for (std::int32_t i = 0; i <= Pupil().Laufbahn.FachdatenMax(); ++i)
       codes += (i > 0 ? " " : "") + Pupil().Laufbahn.FachdatenZeigen(i)->Fachkuerzel;
     return codes;
+  }
+
+  // The subject's marks and each course's, e.g. "1 | 0,5 0,5 1,5 1,5 1,5 1,5".
+  std::string Marken(const char* code) {
+    const FachDaten* fach = Pupil().Laufbahn.FindeFachdaten(code);
+    if (!fach) return "nicht gewählt";
+    const auto ohneRand = [](const std::string& s) { return s.substr(1, s.size() - 2); };
+    std::string s = ohneRand(fach->Fachmarkierung.Ausgeben()) + " |";
+    for (std::int32_t hj = 1; hj <= 6; ++hj)
+      s += " " + ohneRand(fach->KursZeigen(hj)->Markierung.Ausgeben());
+    return s;
   }
 
   void Klicken(int zeile, int spalte) {
@@ -277,34 +291,106 @@ TEST_F(SeitenTest, DoppelklickSchaltetEinFachGenauEinmal) {
   Assistentneu& a = Oeffnen();
   Seite(a, 1);
   QWidget* flaeche = guitest::Zeilenflaeche(W("ListBoxFaecher"));
-  // The subject's marks and each course's, e.g. "1 | 0,5 0,5 1,5 1,5 1,5 1,5".
-  const auto marken = [this](const char* code) {
-    const FachDaten* fach = Pupil().Laufbahn.FindeFachdaten(code);
-    if (!fach) return std::string("nicht gewählt");
-    const auto ohneRand = [](const std::string& s) { return s.substr(1, s.size() - 2); };
-    std::string s = ohneRand(fach->Fachmarkierung.Ausgeben()) + " |";
-    for (std::int32_t hj = 1; hj <= 6; ++hj)
-      s += " " + ohneRand(fach->KursZeigen(hj)->Markierung.Ausgeben());
-    return s;
-  };
-  ASSERT_EQ(marken("M"), "1 | 0,5 0,5 1,5 1,5 1,5 1,5");
-  ASSERT_EQ(marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
+  ASSERT_EQ(Marken("M"), "1 | 0,5 0,5 1,5 1,5 1,5 1,5");
+  ASSERT_EQ(Marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
   // Latin, not chosen: in once.
   Doppelklicken(flaeche, QPoint(3 * 40 + 20, 10));
   EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
-  EXPECT_EQ(marken("L"), " | 0 0 0 0 0 0");
+  EXPECT_EQ(Marken("L"), " | 0 0 0 0 0 0");
   // Mathematik, the first Abitur subject: out once, as a click takes it out, and not back as a
   // fresh entry; the grid shows it unchosen.
   Doppelklicken(flaeche, QPoint(1 * 40 + 20, 20 + 10));
   EXPECT_EQ(Laufbahn(), "D E F L KU GE SW BI CH PH RE SP");
-  EXPECT_EQ(marken("M"), "nicht gewählt");
+  EXPECT_EQ(Marken("M"), "nicht gewählt");
   EXPECT_FALSE(a.ListBoxFaecher().AuswahlMenge.Enthalten("M"));
   // The subjects not clicked keep every mark.
-  EXPECT_EQ(marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
+  EXPECT_EQ(Marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
   EXPECT_EQ(a.PruefungFaecher().Bereich().Text(),
             "Du musst Mathematik in beiden Halbjahren der Einführungsphase belegen.\n\n");
   guitest::Bildschirmfoto(W(), "assistent-faecherwahl-doppelklick");
 }
+
+// Clicks on one cell of the grid through the window. A burst of three or four, each press soon
+// after the one before, acts as one click: Mathematik, with its Abitur mark, exam courses and a
+// grade, goes out once and does not come back as a fresh entry that looks chosen. Two clicks
+// further apart than the double-click time are two clicks.
+struct Klickfolgenfall {
+  const char* Name;
+  int Zeile;
+  int Spalte;
+  std::vector<int> Abstaende;
+  const char* Laufbahn;
+  // Mathematik's marks, and the grade of its course in Eph.1.
+  const char* Mathematik;
+  const char* Note;
+  // Latin's marks.
+  const char* Latein;
+};
+
+// Cases print by name in the test list.
+void PrintTo(const Klickfolgenfall& fall, std::ostream* os) {
+  *os << fall.Name;
+}
+
+class KlickfolgeTest : public SeitenTest, public ::testing::WithParamInterface<Klickfolgenfall> {
+ protected:
+  std::string NoteEph1(const char* code) {
+    const FachDaten* fach = Pupil().Laufbahn.FindeFachdaten(code);
+    return fach ? fach->KursZeigen(1)->Note : "nicht gewählt";
+  }
+};
+
+TEST_P(KlickfolgeTest, SchaltetJeFolgeEinmal) {
+  const Klickfolgenfall& f = GetParam();
+  const Doppelklickzeit zeit(1000);
+  Pupil().Laufbahn.FindeFachdaten("M")->KursZeigen(1)->Note = "10";
+  OeffnenAuf(1);
+  ASSERT_EQ(Marken("M"), "1 | 0,5 0,5 1,5 1,5 1,5 1,5");
+  QWidget* flaeche = guitest::Zeilenflaeche(W("ListBoxFaecher"));
+  Klickfolge(flaeche, QPoint(f.Spalte * 40 + 20, f.Zeile * 20 + 10), f.Abstaende);
+  EXPECT_EQ(Laufbahn(), f.Laufbahn);
+  EXPECT_EQ(Marken("M"), f.Mathematik);
+  EXPECT_EQ(NoteEph1("M"), f.Note);
+  EXPECT_EQ(Marken("L"), f.Latein);
+  EXPECT_EQ(Marken("D"), "3 | 0,5 0,5 0,3,5 0,3,5 0,3,5 0,3,5");
+  // The clicked cell shows the career: yellow exactly when the subject is in it.
+  const bool gewaehlt = std::string(f.Zeile == 1 ? f.Mathematik : f.Latein) != "nicht gewählt";
+  EXPECT_EQ(flaeche->grab()
+                .toImage()
+                .pixelColor(f.Spalte * 40 + 4, f.Zeile * 20 + 4)
+                .name()
+                .toStdString(),
+            gewaehlt ? "#ffff00" : "#ffffff");
+  guitest::Bildschirmfoto(W(), std::string("assistent-faecherwahl-klickfolge-") + f.Name);
+}
+
+constexpr const char* kOhneMathematik = "D E F KU GE SW BI CH PH RE SP";
+constexpr const char* kMitLatein = "D E F L KU GE SW M BI CH PH RE SP";
+constexpr const char* kMathematik = "1 | 0,5 0,5 1,5 1,5 1,5 1,5";
+constexpr const char* kFrisch = " | 0 0 0 0 0 0";
+constexpr const char* kFehlt = "nicht gewählt";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faecherwahl, KlickfolgeTest,
+    ::testing::Values(
+        Klickfolgenfall{
+            "M_drei_schnelle", 1, 1, {600, 600}, kOhneMathematik, kFehlt, kFehlt, kFehlt},
+        Klickfolgenfall{
+            "M_vier_schnelle", 1, 1, {600, 600, 600}, kOhneMathematik, kFehlt, kFehlt, kFehlt},
+        // Out and in again: a fresh entry, as two separate clicks give it.
+        Klickfolgenfall{"M_zwei_langsame",
+                        1,
+                        1,
+                        {1500},
+                        "D E F KU GE SW M BI CH PH RE SP",
+                        kFrisch,
+                        "",
+                        kFehlt},
+        Klickfolgenfall{
+            "L_drei_schnelle", 0, 3, {600, 600}, kMitLatein, kMathematik, "10", kFrisch},
+        Klickfolgenfall{
+            "L_vier_schnelle", 0, 3, {600, 600, 600}, kMitLatein, kMathematik, "10", kFrisch}),
+    [](const ::testing::TestParamInfo<Klickfolgenfall>& info) { return info.param.Name; });
 
 TEST_F(SeitenTest, LeereZelleAendertNichtsUndZiehenFuegtMehrereFaecherHinzu) {
   Assistentneu& a = Oeffnen();

@@ -3,12 +3,14 @@
 #include "platform/intern/ListeWidget.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <algorithm>
 
@@ -304,7 +306,25 @@ bool ListeWidget::Druecken(QMouseEvent* ereignis) {
   return false;
 }
 
+bool ListeWidget::SetztFolgeFort(const QMouseEvent* ereignis, bool zeitPruefen) {
+  if (!DoppelklickEinKlick || ereignis->button() != Qt::LeftButton) return false;
+  const QPoint p = ereignis->position().toPoint();
+  const Druck druck{ereignis->timestamp(), ZeileBei(p.y()), SpalteBei(p.x())};
+  const std::optional<Druck> vorher = zLetzterDruck;
+  zLetzterDruck = druck;
+  if (!vorher || druck.Zeile != vorher->Zeile || druck.Spalte != vorher->Spalte) return false;
+  if (!zeitPruefen) return true;
+  // Qt's own measure: a press less than the interval after the one before belongs to it. Each
+  // press is timed against the one before, not the first, so a burst of any length chains.
+  const auto intervall =
+      static_cast<quint64>(std::max(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+  return druck.Zeit >= vorher->Zeit && druck.Zeit - vorher->Zeit < intervall;
+}
+
 void ListeWidget::mousePressEvent(QMouseEvent* ereignis) {
+  // Qt makes a double click of the second press only; the third and every further press of a
+  // burst come as plain presses and would toggle the cell again.
+  if (SetztFolgeFort(ereignis, true)) return;
   Druecken(ereignis);
 }
 
@@ -323,9 +343,10 @@ void ListeWidget::mouseReleaseEvent(QMouseEvent* ereignis) {
 
 void ListeWidget::mouseDoubleClickEvent(QMouseEvent* ereignis) {
   // Qt delivers press, release, double click, release: the double click stands in for the second
-  // press. Unless the list takes a double click as one click, it is a press like the first.
-  if (DoppelklickEinKlick) {
-    if (zGriff && ereignis->button() == Qt::LeftButton) zGriff->DoppelklickMelden();
+  // press. Unless the list takes a double click as one click, it is a press like the first; so is
+  // a double click whose second press hit another cell than the first.
+  if (SetztFolgeFort(ereignis, false)) {
+    if (zGriff) zGriff->DoppelklickMelden();
     return;
   }
   if (!Druecken(ereignis) && zGriff && ereignis->button() == Qt::LeftButton)

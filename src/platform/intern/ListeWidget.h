@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
   Gitterlinie Senkrecht = Gitterlinie::Keine;
   bool Rahmen = true;
   int Auswahl = -1;
-  // The second press of a double click reaches no handler (Liste::DoppelklickAlsEinKlick).
+  // Every press of a burst on one cell after its first reaches no handler
+  // (Liste::DoppelklickAlsEinKlick).
   bool DoppelklickEinKlick = false;
 
   // The cell, created on demand up to the column count; nullptr outside the rows or columns.
@@ -76,6 +78,18 @@ class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
   void GitterMalen(QPainter& maler, int unten);
   void KopfMalen(QPainter& maler);
   bool Druecken(QMouseEvent* ereignis);
+  // Whether a left press continues the burst of presses on one cell, each within the double-click
+  // time of the one before; notes the press as the burst's latest. `zeitPruefen` false for Qt's
+  // double click, which Qt has timed already.
+  bool SetztFolgeFort(const QMouseEvent* ereignis, bool zeitPruefen);
+
+  struct Druck {
+    quint64 Zeit = 0;
+    int Zeile = -1;
+    int Spalte = -1;
+  };
+  // The latest left press, where it fell: on a cell, or -1 for the row or column outside them.
+  std::optional<Druck> zLetzterDruck;
 
   std::string zSchriftname;
   double zSchriftgroesse;
