@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,8 +18,13 @@ namespace ziru::plattform {
 
 class MeldungsAttrappe : public Meldungsdialog {
  public:
-  void Zeigen(const std::string& text) override { Gezeigt.push_back(text); }
+  void Zeigen(const std::string& text) override {
+    Gezeigt.push_back(text);
+    if (BeimZeigen) BeimZeigen(text);
+  }
   std::vector<std::string> Gezeigt;
+  // Runs while each message stands, for a test that looks at what else the screen shows then.
+  std::function<void(const std::string&)> BeimZeigen;
 };
 
 class MenueAttrappe : public Aufklappmenue {

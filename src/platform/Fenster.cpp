@@ -175,6 +175,11 @@ void Fenster::Schliessen() {
   intern::NachRueckruf();
 }
 
+void Fenster::Verbergen() {
+  if (zGeschlossen) return;
+  zKern->Oben().hide();
+}
+
 void Fenster::NachVorn() {
   if (zGeschlossen) return;
   zKern->Oben().show();

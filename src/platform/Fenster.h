@@ -42,6 +42,8 @@ class Fenster {
   void ZeigenModal();
   // Closes and hides the window; a modal showing returns. Closing twice changes nothing.
   void Schliessen();
+  // Hides the window without closing it: it stays open, with its state, and Zeigen shows it again.
+  void Verbergen();
   void NachVorn();
   bool Geschlossen() const { return zGeschlossen; }
   bool Sichtbar() const;

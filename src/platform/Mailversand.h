@@ -21,8 +21,8 @@ class Mailversand {
   // An outcome not yet delivered when the client is destroyed is dropped.
   virtual void Senden(Versandauftrag auftrag, Rueckmeldung fertig) = 0;
 
-  // Returns once every queued mail has gone out or failed, for quitting with a mail under way.
-  // The outcomes still come through the event loop, if it runs again.
+  // Returns once every queued mail has gone out or failed: the last guard of a program that ends
+  // with a mail under way. The outcomes still come through the event loop, if it runs again.
   virtual void Abwarten() = 0;
 };
 

@@ -24,6 +24,7 @@
 #include "shell/Startzustand.h"
 #include "wizard/AssistentneuEntwurf.h"
 #include "wizard/Druckhilfen.h"
+#include "wizard/VersandWarten.h"
 
 namespace ziru {
 
@@ -119,8 +120,9 @@ Assistentneu::Assistentneu()
   if (schueler.Neu) Steuer<plattform::Ankreuzfeld>("CheckBoxSprachen").Sichtbar(false);
 }
 
-// A mail under way is waited for, and the printer set-up of the last print goes with the window
-// while the application that its printer belongs to still runs.
+// A mail still under way is waited for (quitting waits for the outcomes before it ends the
+// program; this is the last guard), and the printer set-up of the last print goes with the
+// window while the application that its printer belongs to still runs.
 Assistentneu::~Assistentneu() {
   if (zSMTPSocket1) zSMTPSocket1->Abwarten();
   Druckhilfen::Druckereinstellung.reset();
@@ -182,7 +184,11 @@ void Assistentneu::Event_Open() {
 }
 
 void Assistentneu::AddMenuHandlers() {
-  MenuehandlerAnmelden(std::string(kAblageBeenden), [this] { return _AblageBeenden_Action(); });
+  // The item's own action would end the program at once, past a mail still under way.
+  MenuehandlerAnmelden(std::string(kAblageBeenden), [this] {
+    if (!_AblageBeenden_Action()) ProgrammBeenden();
+    return true;
+  });
   MenuehandlerAnmelden(std::string(kAblageDrucken), [this] { return _AblageDrucken_Action(); });
 }
 
@@ -241,10 +247,30 @@ bool Assistentneu::_AblageBeenden_Action() {
   return true;
 }
 
+// Ending at once, the window goes as well; waiting for a mail, it has hidden and stays open.
 bool Assistentneu::Event_CloseRequest() {
   if (_AblageBeenden_Action()) return false;
-  plattform::Beenden();
-  return true;
+  return ProgrammBeenden();
+}
+
+bool Assistentneu::ProgrammBeenden() {
+  if (!MailUnterwegs()) {
+    plattform::Beenden();
+    return true;
+  }
+  zMailstand->BeendenWartet = true;
+  // Shown before the others go: the shell ends the program once no window stands.
+  VersandWarten& warten = VersandWartenInstanz();
+  warten.Zeigen();
+  for (plattform::Fenster* fenster : plattform::OffeneFenster()) {
+    if (fenster == &warten) continue;
+    // Closed, the wizard would be destroyed, and its mail client with the outcome.
+    if (fenster == this)
+      Verbergen();
+    else
+      fenster->Schliessen();
+  }
+  return false;
 }
 
 bool Assistentneu::_AblageDrucken_Action() {

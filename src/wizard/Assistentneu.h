@@ -64,7 +64,14 @@ class Assistentneu : public plattform::Fenster {
   void Phasen_Change();
   void AddMenuHandlers();
   // False lets the program quit; true (the answer "Nein") keeps it open on the page "Abschluss".
+  // The menu item and closing the window then quit through ProgrammBeenden.
   bool _AblageBeenden_Action();
+  // Where every quitting of the program ends up while the wizard stands. With no mail whose
+  // outcome the pupil has still to see, the program ends at once (true). Otherwise it waits
+  // (false): the waiting window VersandWarten shows, every other window goes and the wizard
+  // hides, staying open so that its mail client can still deliver; the outcome shows as always,
+  // and the program ends once the last one is closed.
+  bool ProgrammBeenden();
   bool _AblageDrucken_Action();
   // Places the three separators of the page shown below the subjects of task fields I, II, III.
   void UpdateLines();
@@ -148,6 +155,9 @@ class Assistentneu : public plattform::Fenster {
   // the window.
   static void SMTPSocket1_MailSent();
   static void SMTPSocket1_Error();
+  // True while some mail has not yet shown its outcome: queued, sending, or its outcome still
+  // on its way through the event loop or on the screen.
+  bool MailUnterwegs() const;
 
   // The page's controls that the program's own classes drive.
   AuswahlListbox& ListBoxFaecher() { return zListBoxFaecher; }
@@ -189,6 +199,19 @@ class Assistentneu : public plattform::Fenster {
   // The window's mail client, made at the first mail.
   Mailversand& SMTPSocket1();
 
+  // What quitting needs to know of the mails. The outcomes hold it weakly: one that arrives
+  // after the window has gone (a test's fake client outlives it) finds nothing to count.
+  struct Mailstand {
+    // Mails handed to the client whose outcome has not yet been shown and closed.
+    int Unterwegs = 0;
+    // The pupil has quit; the program ends once the last outcome is closed.
+    bool BeendenWartet = false;
+  };
+  // Shows the outcome as always; the last one that quitting waits for closes the waiting window
+  // first and ends the program once it has been closed.
+  static void SMTPSocket1_Ausgang(const std::weak_ptr<Mailstand>& zustand,
+                                  Versandergebnis ergebnis);
+
   AuswahlListbox zListBoxFaecher;
   Prueftextfeld zPruefungFaecher;
   Prueftextfeld zPruefungKlausuren;
@@ -202,6 +225,7 @@ class Assistentneu : public plattform::Fenster {
   // Lives as long as the window; its destruction waits for a mail under way, so quitting never
   // cuts one off.
   std::unique_ptr<Mailversand> zSMTPSocket1;
+  std::shared_ptr<Mailstand> zMailstand = std::make_shared<Mailstand>();
 };
 
 // The one wizard window, created and set up on first use; its caller shows it.

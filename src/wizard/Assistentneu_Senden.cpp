@@ -1,10 +1,13 @@
 // Assistentneu: mailing the choice file to the counselling teachers and the "mailto:" link.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/Anwendung.h"
 #include "platform/Ausnahmen.h"
 #include "platform/Dialoge.h"
+#include "platform/Fenster.h"
 #include "platform/Mailversandwahl.h"
 #include "platform/SMTPEinstellungsdatei.h"
 #include "platform/versand/Laufbahnmail.h"
@@ -13,6 +16,7 @@
 #include "shell/Mitteilungen.h"
 #include "shell/Startzustand.h"
 #include "wizard/Assistentneu.h"
+#include "wizard/VersandWarten.h"
 
 namespace ziru {
 
@@ -20,6 +24,12 @@ namespace {
 
 Schuelernamen Namen(const Basisdaten& basis) {
   return {basis.Name, basis.Vorname, basis.NameKorrigiert(), basis.VornameKorrigiert()};
+}
+
+void WartefensterSchliessen() {
+  plattform::Geschuetzt([] {
+    if (auto* warten = plattform::FensterFinden<VersandWarten>()) warten->Schliessen();
+  });
 }
 
 }  // namespace
@@ -41,14 +51,37 @@ void Assistentneu::Senden(const std::string& datei) {
     Mitteilungen::WarnungZeigen(std::string(versand.Warnung));
     return;
   }
-  SMTPSocket1().Senden(std::move(*versand.Auftrag), [](Versandergebnis ergebnis) {
-    plattform::Geschuetzt([ergebnis] {
-      if (ergebnis == Versandergebnis::Versandt)
-        SMTPSocket1_MailSent();
-      else
-        SMTPSocket1_Error();
-    });
+  SMTPSocket1().Senden(std::move(*versand.Auftrag),
+                       [zustand = std::weak_ptr(zMailstand)](Versandergebnis ergebnis) {
+                         plattform::Geschuetzt([&] { SMTPSocket1_Ausgang(zustand, ergebnis); });
+                       });
+  // Counted once the client has it: its outcome comes exactly once, and always later.
+  ++zMailstand->Unterwegs;
+}
+
+bool Assistentneu::MailUnterwegs() const {
+  return zMailstand->Unterwegs > 0;
+}
+
+// Counted down only once the outcome is closed, so that quitting while it shows still waits,
+// and whether the outcome could be shown or not.
+void Assistentneu::SMTPSocket1_Ausgang(const std::weak_ptr<Mailstand>& zustand,
+                                       Versandergebnis ergebnis) {
+  const std::shared_ptr<Mailstand> stand = zustand.lock();
+  // Beside the last outcome that quitting waits for, the waiting text would no longer be true.
+  if (stand && stand->BeendenWartet && stand->Unterwegs == 1) WartefensterSchliessen();
+  plattform::Geschuetzt([ergebnis] {
+    if (ergebnis == Versandergebnis::Versandt)
+      SMTPSocket1_MailSent();
+    else
+      SMTPSocket1_Error();
   });
+  if (!stand) return;
+  --stand->Unterwegs;
+  if (stand->BeendenWartet && stand->Unterwegs == 0) {
+    WartefensterSchliessen();
+    plattform::Beenden();
+  }
 }
 
 void Assistentneu::SMTPSocket1_MailSent() {

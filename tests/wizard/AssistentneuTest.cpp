@@ -261,9 +261,7 @@ TEST_F(AssistentneuTest, BeendenFragtImEchtenDialog) {
     });
     switch (fall.Art) {
       case Weg::StrgQ:
-        W()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(W(), 1000));
-        QTest::keyClick(W()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        StrgQ();
         break;
       case Weg::Schliessen:
         W()->close();

@@ -169,6 +169,14 @@ class Assistentumgebung : public guitest::GuiTest {
     return guitest::Steuer<T>(zWidget, name);
   }
 
+  // Ctrl+Q on the wizard in front, as the pupil presses it: the shortcut of its menu item
+  // "Beenden".
+  void StrgQ() {
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W(), 1000));
+    QTest::keyClick(W()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  }
+
   void Seite(Assistentneu& a, int seite) {
     a.Steuer<plattform::Registerleiste>("Phasen").Wert(seite);
     guitest::Verarbeiten();

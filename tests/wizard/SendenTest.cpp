@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QLabel>
 #include <QTest>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 
@@ -71,12 +73,64 @@ class SendenTest : public Assistentumgebung {
     Pupil().Basis.Vorname = "Jörg";
   }
 
+  // What stood on the screen while an outcome of a mail showed.
+  struct Ausgang {
+    std::string Text;
+    // The program had already been told to end.
+    bool Beendet = false;
+    // The waiting window of quitting showed beside it.
+    bool WartenSichtbar = false;
+    bool operator==(const Ausgang&) const = default;
+    friend void PrintTo(const Ausgang& a, std::ostream* aus) {
+      *aus << "{\"" << a.Text << "\", Beendet " << a.Beendet << ", WartenSichtbar "
+           << a.WartenSichtbar << "}";
+    }
+  };
+
+  // From now on every message and warning goes into Ausgaenge, with what stood beside it.
+  void AusgaengeAufzeichnen() {
+    auto festhalten = [this](const std::string& text) {
+      Ausgaenge.push_back({text, plattform::BeendenAngefordert(),
+                           guitest::Fensterwidget("VersandWarten") != nullptr});
+    };
+    Attrappen.Meldungen.BeimZeigen = festhalten;
+    Mitteilungen::WarnungsanzeigeSetzen(festhalten);
+  }
+
+  // Between the cases of a table: the windows go as at the program's end, and the request to
+  // quit and the outcomes shown are forgotten.
+  void Vergessen() {
+    plattform::AlleFensterSchliessen();
+    guitest::Verarbeiten();
+    plattform::BeendenZuruecksetzen();
+    Ausgaenge.clear();
+    Attrappen.Meldungen.Gezeigt.clear();
+  }
+
   plattform::Testattrappen Attrappen;
   test::Testordner zOrdner;
+  std::vector<Ausgang> Ausgaenge;
 
  private:
   std::optional<Mailkonto> zKonto;
 };
+
+constexpr const char* kVersandt = "Die Mail wurde erfolgreich versandt!";
+constexpr const char* kWarteText =
+    "Die Mail wird noch versandt. Das Programm endet, sobald sie unterwegs ist.";
+
+// The waiting window in place of the wizard, with its text, the program still running; nullptr
+// (and a failure) when it does not show.
+QWidget* WartefensterStatt() {
+  EXPECT_FALSE(plattform::BeendenAngefordert());
+  EXPECT_EQ(guitest::Fensterwidget("Assistentneu"), nullptr);
+  QWidget* warten = guitest::Fensterwidget("VersandWarten");
+  EXPECT_NE(warten, nullptr);
+  if (!warten) return nullptr;
+  auto* text = guitest::Steuer<QLabel>(warten, "WarteText");
+  EXPECT_TRUE(text && text->text().toStdString() == kWarteText);
+  return warten;
+}
 
 // The order carries the account, the teachers' address, the subject with the names as entered
 // and the file's bytes under its name; the outcome shows only once the event loop delivers it.
@@ -238,6 +292,90 @@ TEST_F(SendenTest, BeendenWartetAufDieMail) {
   EXPECT_EQ(Attrappen.Mail.AbwartenAufrufe, 1);
 }
 
+// Quitting while a mail is under way, by each road: the waiting window stands in place of the
+// wizard, and closing it changes nothing; each outcome then shows as always, the last one once
+// the waiting window has gone, and the program ends only after it. The shell's rule that the
+// program ends once no window shows is in force, so no moment without a window may pass.
+TEST_F(SendenTest, BeendenWaehrendDesVersandsZeigtErstDenAusgang) {
+  enum class Weg { StrgQ, Schliessen };
+  using enum Versandergebnis;
+  struct Fall {
+    const char* Name;
+    Weg Art;
+    std::vector<Versandergebnis> Mails;
+    std::vector<Ausgang> Erwartet;
+    // Unsaved changes: the quit question comes first and is answered "Ja".
+    bool Geaendert = false;
+  };
+  const Fall faelle[] = {
+      {"Strg+Q, Erfolg", Weg::StrgQ, {Versandt}, {{kVersandt, false, false}}},
+      {"Strg+Q, Fehlschlag", Weg::StrgQ, {Fehlgeschlagen}, {{kFehler, false, false}}},
+      // The first outcome shows while the second mail is still under way.
+      {"Strg+Q, zwei Mails",
+       Weg::StrgQ,
+       {Fehlgeschlagen, Versandt},
+       {{kFehler, false, true}, {kVersandt, false, false}}},
+      {"Schließen mit Änderungen, Ja",
+       Weg::Schliessen,
+       {Fehlgeschlagen},
+       {{kFehler, false, false}},
+       true},
+  };
+  Konto();
+  AusgaengeAufzeichnen();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    plattform::BeiLetztemFenster([] { plattform::Beenden(); });
+    Assistentneu& a = Oeffnen();
+    for (const Versandergebnis ergebnis : fall.Mails) {
+      Attrappen.Mail.NaechstesErgebnis = ergebnis;
+      a.Senden(Wahldatei());
+    }
+    if (fall.Geaendert) {
+      Pupil().Geaendert();
+      Antworten = {true};
+    }
+    if (fall.Art == Weg::StrgQ)
+      StrgQ();
+    else
+      W()->close();
+    guitest::Verarbeiten();
+    EXPECT_EQ(Fragen.size(), fall.Geaendert ? 1u : 0u);
+    QWidget* warten = WartefensterStatt();
+    ASSERT_NE(warten, nullptr);
+    warten->close();
+    guitest::Verarbeiten();
+    EXPECT_EQ(WartefensterStatt(), warten);
+    EXPECT_TRUE(Ausgaenge.empty());
+
+    EXPECT_EQ(Attrappen.Mail.Zustellen(), static_cast<int>(fall.Mails.size()));
+    EXPECT_EQ(Ausgaenge, fall.Erwartet);
+    EXPECT_TRUE(plattform::BeendenAngefordert());
+    guitest::Verarbeiten();
+    EXPECT_EQ(guitest::Fensterwidget("VersandWarten"), nullptr);
+
+    Vergessen();
+  }
+}
+
+// With no mail whose outcome is still to show, quitting ends at once, as it always did.
+TEST_F(SendenTest, BeendenOhneMailUnterwegsEndetSofort) {
+  for (const bool gesendet : {false, true}) {
+    SCOPED_TRACE(gesendet ? "Ausgang gezeigt" : "nichts gesendet");
+    Konto();
+    Assistentneu& a = Oeffnen();
+    if (gesendet) {
+      a.Senden(Wahldatei());
+      EXPECT_EQ(Attrappen.Mail.Zustellen(), 1);
+    }
+    StrgQ();
+    guitest::Verarbeiten();
+    EXPECT_TRUE(plattform::BeendenAngefordert());
+    EXPECT_EQ(guitest::Fensterwidget("VersandWarten"), nullptr);
+    Vergessen();
+  }
+}
+
 // --- The "mailto:" link ---
 
 TEST_F(SendenTest, MailtoLinkFuerMuellerJoerg) {
@@ -286,15 +424,22 @@ class SendenServerTest : public SendenTest {
  protected:
   void SetUp() override {
     SendenTest::SetUp();
-    zServer = std::make_unique<test::SMTPTestserver>();
     MuellerJoerg();
+    ServerStarten(test::Verstummen::Nie, SMTPVersandOptionen{}.Gesamtfrist);
+  }
+
+  // A server of its own for the wizard's mails, the account on it, and the wizard's client the
+  // real one, on the server's port, with that overall limit.
+  void ServerStarten(test::Verstummen verstummen, std::chrono::milliseconds gesamtfrist) {
+    zServer = std::make_unique<test::SMTPTestserver>(verstummen);
     Konto(std::string("[General]\nSMTPServer=localhost\nSMTPKonto=") +
           test::SMTPTestserver::kKonto + "\nSMTPPasswort=" + test::SMTPTestserver::kPasswort +
           "\nSMTPZertifikat=" + zServer->Zertifikat().string() + "\n");
-    // After the fakes: the wizard's client is the real one, on the server's port.
-    MailversanderzeugerSetzen([port = zServer->Port()] {
+    // After the fakes, which would put their own client in its place.
+    MailversanderzeugerSetzen([port = zServer->Port(), gesamtfrist] {
       SMTPVersandOptionen optionen;
       optionen.Port = port;
+      optionen.Gesamtfrist = gesamtfrist;
       return std::make_unique<SMTPVersand>(optionen);
     });
   }
@@ -307,7 +452,7 @@ class SendenServerTest : public SendenTest {
   // Runs the event loop until the outcome shows.
   void AufAusgangWarten() {
     const auto ende = std::chrono::steady_clock::now() + kHaengefrist;
-    while (Attrappen.Meldungen.Gezeigt.empty() && Warnungen.empty() &&
+    while (Attrappen.Meldungen.Gezeigt.empty() && Warnungen.empty() && Ausgaenge.empty() &&
            std::chrono::steady_clock::now() < ende) {
       QCoreApplication::processEvents();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -349,19 +494,44 @@ TEST_F(SendenServerTest, FalschesPasswortWarnt) {
   EXPECT_TRUE(zServer->Nachrichten().empty());
 }
 
-// The program ends right after the press: the windows close as at the end of the program, and
-// the mail has arrived whole by the time they are gone; its outcome has no window left to show.
-TEST_F(SendenServerTest, BeendenDirektNachDemSendenWartetAufDieMail) {
-  Assistentneu& a = Oeffnen();
-  a.Senden(Wahldatei());
-  plattform::MenuepunktWaehlen(&a, "AblageBeenden");
-  EXPECT_TRUE(plattform::BeendenAngefordert());
-  plattform::AlleFensterSchliessen();
-  ASSERT_EQ(zServer->Nachrichten().size(), 1u);
-  EXPECT_EQ(zServer->Anhang(1), kWahldaten);
-  guitest::Verarbeiten();
-  EXPECT_TRUE(Attrappen.Meldungen.Gezeigt.empty());
-  EXPECT_TRUE(Warnungen.empty());
+// The server falls silent once it has the mail, and the pupil quits with Ctrl+Q right after
+// sending. The waiting window stands until the send ends within its overall limit; then the
+// outcome shows and only then does the program end: success when just the farewell goes
+// unanswered, the failure warning when the message does. The mail has arrived whole either way.
+TEST_F(SendenServerTest, BeendenBeiVerstummtemServerZeigtDenAusgangUndEndetDann) {
+  struct Fall {
+    const char* Name;
+    test::Verstummen Wo;
+    const char* Text;
+  };
+  const Fall faelle[] = {
+      {"beim Abschied", test::Verstummen::BeimAbschied, kVersandt},
+      {"nach der Nachricht", test::Verstummen::NachDerNachricht, kFehler},
+  };
+  AusgaengeAufzeichnen();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    // Short, so the test is.
+    ServerStarten(fall.Wo, std::chrono::milliseconds(3000));
+    plattform::BeiLetztemFenster([] { plattform::Beenden(); });
+    Assistentneu& a = Oeffnen();
+    a.Senden(Wahldatei());
+    StrgQ();
+    guitest::Verarbeiten();
+    QWidget* warten = WartefensterStatt();
+    ASSERT_NE(warten, nullptr);
+    if (fall.Wo == test::Verstummen::BeimAbschied)
+      guitest::Bildschirmfoto(warten, "versand-warten");
+    EXPECT_TRUE(Ausgaenge.empty());
+
+    AufAusgangWarten();
+    EXPECT_EQ(Ausgaenge, (std::vector<Ausgang>{{fall.Text, false, false}}));
+    EXPECT_TRUE(plattform::BeendenAngefordert());
+    ASSERT_EQ(zServer->Nachrichten().size(), 1u);
+    EXPECT_EQ(zServer->Anhang(1), kWahldaten);
+
+    Vergessen();
+  }
 }
 
 }  // namespace
