@@ -93,6 +93,10 @@ class Auswertung {
   // The message text of a recorded number, the built-in messages computed; the empty text for an
   // entry mark, an unknown list or statement, and a built-in message whose condition is not met.
   std::string FehlerText(std::int32_t id);
+  // The Abitur pass/fail report that built-in message 1 shows, from figures made afresh for it and
+  // kept nowhere; it sets the pupil's verdict as the report does. NilObjectException for a
+  // formula of the figures that the rule-set version lacks.
+  std::string Abiturbericht();
   // Always the empty text.
   std::string LiefereBeratungslehrerSatz() const;
   std::string AbiSpracheVonBis(std::int32_t i) const;

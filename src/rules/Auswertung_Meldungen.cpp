@@ -80,6 +80,12 @@ void Auswertung::FehlermengeLeeren() {
   zSchueler.Basis.Fehlermenge.Leeren();
 }
 
+std::string Auswertung::Abiturbericht() {
+  const AbiturStatistik statistik(zSchueler);
+  const Abiturprognose prognose(zSchueler);
+  return zSchueler.Abitur.PruefAnalyse(statistik, prognose);
+}
+
 std::string Auswertung::LiefereBeratungslehrerSatz() const {
   return {};
 }
@@ -98,12 +104,8 @@ std::string Auswertung::FehlerText(std::int32_t id) {
 
   const std::string& text = pruefung->Fehlermeldung;
   switch (RegelText::SondertextNummer(text)) {
-    case kAbiturbericht: {
-      // The figures are made afresh for this one report and kept nowhere.
-      const AbiturStatistik statistik(zSchueler);
-      const Abiturprognose prognose(zSchueler);
-      return zSchueler.Abitur.PruefAnalyse(statistik, prognose);
-    }
+    case kAbiturbericht:
+      return Abiturbericht();
     case kStundenEinfuehrungsphase:
       zSchueler.ErmittleStundenStatistik();
       return zSchueler.Stunden.StundenEPH < kMindestStundenEPH ? kTextStundenEPH : std::string();

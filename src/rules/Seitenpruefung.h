@@ -1,6 +1,7 @@
 // Seitenpruefung: a page's check program run as the choice wizard runs it, read back as messages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ inline constexpr std::int32_t kListeFaecherwahl = 310;
 inline constexpr std::int32_t kListeKlausuren = 311;
 inline constexpr std::int32_t kListeLaufbahn = 55;
 inline constexpr std::int32_t kListeAbiturfaecher = 56;
+// The wizard's pages with a live check and the check list of each page's program, in the order in
+// which the pupil meets them.
+struct Pruefseite {
+  std::string_view Name;
+  std::int32_t Liste;
+};
+inline constexpr std::array<Pruefseite, 4> kPruefseiten{{
+    {"Fächerwahl", kListeFaecherwahl},
+    {"Klausuren", kListeKlausuren},
+    {"Abiturfächer", kListeAbiturfaecher},
+    {"Laufbahn", kListeLaufbahn},
+}};
 // All four programs carry the same name and number; the number is never entered as a check list
 // that has run, so a page's program is never left out as already checked.
 inline constexpr std::string_view kWizardProgrammName = "Hauptliste";

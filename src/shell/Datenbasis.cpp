@@ -55,17 +55,16 @@ bool KonfigurationLaden(const std::filesystem::path& datei) {
   if (!daten) return Warnen(kNichtGeoeffnet);
 
   GeleseneKonfiguration gelesen = KonfigurationLesen(std::move(*daten));
-  switch (gelesen.Status) {
-    case Lesestatus::VersionAbgelehnt:
+  switch (KonfigurationAnnehmen(gelesen)) {
+    case Annahme::VersionAbgelehnt:
       return Warnen(kVersionAbgelehnt);
-    case Lesestatus::Beschaedigt:
+    case Annahme::Beschaedigt:
       // A damaged file is reported as one that cannot be opened, and the program ends as it
       // does for a missing file, rather than running on with half of it.
       return Warnen(kNichtGeoeffnet);
-    case Lesestatus::Gelesen:
+    case Annahme::Angenommen:
       break;
   }
-  if (!KonfigurationBrauchbar(gelesen.Inhalt)) return Warnen(kVersionAbgelehnt);
   Uebernehmen(std::move(gelesen.Inhalt));
   return true;
 }

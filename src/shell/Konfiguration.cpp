@@ -164,6 +164,18 @@ bool KonfigurationBrauchbar(const Konfiguration& k) {
   return k.AktuellerSchueler && VersionBrauchbar(k.AktuellerSchueler->AktuelleAPO());
 }
 
+Annahme KonfigurationAnnehmen(const GeleseneKonfiguration& gelesen) {
+  switch (gelesen.Status) {
+    case Lesestatus::VersionAbgelehnt:
+      return Annahme::VersionAbgelehnt;
+    case Lesestatus::Beschaedigt:
+      return Annahme::Beschaedigt;
+    case Lesestatus::Gelesen:
+      break;
+  }
+  return KonfigurationBrauchbar(gelesen.Inhalt) ? Annahme::Angenommen : Annahme::VersionAbgelehnt;
+}
+
 void KonfigurationSchreiben(Datenstrom& strom, const Konfiguration& k) {
   if (!k.APODaten) throw NilObjectException("APODaten");
   if (k.Listenmodus) {

@@ -94,6 +94,20 @@ GeleseneKonfiguration KonfigurationLesen(std::string daten);
 // it would otherwise meet a pupil without rules, or the page "Laufbahn" a missing formula.
 bool KonfigurationBrauchbar(const Konfiguration& k);
 
+// What the loader makes of a file it read: taken over, or refused with the warning of a version
+// it cannot handle or of a file it cannot open.
+enum class Annahme {
+  Angenommen,
+  // A version below 6, or content the wizard cannot work with (KonfigurationBrauchbar).
+  VersionAbgelehnt,
+  // Cut short or damaged.
+  Beschaedigt,
+};
+
+// The loader's acceptance check of what KonfigurationLesen gave; it opens no window, so the
+// tools and the fuzz targets put a file through the same check as the program.
+Annahme KonfigurationAnnehmen(const GeleseneKonfiguration& gelesen);
+
 // Writes the file in the form of k.Listenmodus. The block and the form's pupils must be there;
 // a missing one throws NilObjectException. The pupils' unsaved-changes flags stay as they are:
 // bytes in a stream are no saved file.

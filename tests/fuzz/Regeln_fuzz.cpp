@@ -1,16 +1,21 @@
 // Fuzz target: arbitrary rule texts evaluated against a small career must neither crash nor hang.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "abitur/Abiturfaelle.h"
+#include "pupil/Schueler.h"
 #include "regulations/GanzeZahl.h"
 #include "regulations/MarkElement.h"
+#include "regulations/Menge.h"
 #include "regulations/NilObjectException.h"
 #include "regulations/RegelText.h"
 #include "regulations/Texthilfen.h"
@@ -29,8 +34,12 @@
 //   3  a course pattern                 Kursraster::Decodiere, then matched against every course
 //   4  a condition, then marking rules  the rules form mark list 1 (mark 5) up to a line "--",
 //                                       the rest mark list 2 (mark 7); then the condition runs
-//   5  check statements                 the statements of the shown check list 55, run as the
-//                                       wizard runs a page, with its messages
+//   5  check statements                 the statements of the shown check list 55, one a line,
+//                                       run as the wizard runs a page, with its messages: a line's
+//                                       first character picks the statement's message text from
+//                                       kMeldetexte (its code modulo their number), the rest is
+//                                       its condition; a line that begins with a character of
+//                                       more than one byte gets the first text and keeps it
 // Each input runs against the sample pupil of the rule-language tests, in the sample block with
 // the lists it brings. Rule texts come from files, which are valid UTF-8: other bytes are skipped.
 namespace {
@@ -38,6 +47,40 @@ namespace {
 using namespace ziru;
 
 enum class Art { Bedingung, Menge, Zahl, Muster, Markieren, Pruefen, Anzahl };
+
+// The messages a check statement may carry: errors and warnings, none, the built-in ones (the
+// Abitur report, the hours of the introductory and the qualification phase) and texts that look
+// built-in but are shown as stored, as an unknown number or a missing one is.
+enum class Sonder { Keine, Abiturbericht, StundenEPH, StundenQ };
+struct Meldetext {
+  std::string_view Text;
+  Sonder Art;
+};
+constexpr std::array<Meldetext, 10> kMeldetexte{{
+    {"E Meldung", Sonder::Keine},
+    {"W Warnung", Sonder::Keine},
+    {"", Sonder::Keine},
+    {"> 1", Sonder::Abiturbericht},
+    {"> 2 Stunden", Sonder::StundenEPH},
+    {"> 3", Sonder::StundenQ},
+    // The character behind ">" is never read, whatever it is.
+    {">x3", Sonder::StundenQ},
+    {"> 9", Sonder::Keine},
+    // No digits behind the separator: number 0.
+    {">1", Sonder::Keine},
+    {"W", Sonder::Keine},
+}};
+constexpr std::string_view kTextStundenEPH =
+    "• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden.";
+constexpr std::string_view kTextStundenQ =
+    "• Durchschnittlich müssen in der Qualifikationsphase der gymnasialen Oberstufe mindestens 34 "
+    "Stunden belegt werden.";
+
+// The line of a check statement whose message text is kMeldetexte[meldung]: a printable first
+// character that picks it ("<" the first text, "=" the second, ...), then the condition.
+std::string Anweisung(std::size_t meldung, std::string_view bedingung) {
+  return static_cast<char>(kMeldetexte.size() * 6 + meldung) + std::string(bedingung);
+}
 
 void SaatSchreiben(const std::string& ordner, const std::string& name, Art art,
                    const std::string& text) {
@@ -80,12 +123,55 @@ std::unique_ptr<APODatei> gBeispielblock;
 // The sample block with the given lists in place of version 1's; nullptr when it does not load (a
 // marking rule naming a subject group that the version lacks makes it unusable).
 std::unique_ptr<APODatei> MitListen(std::vector<regelwerk::MarkListeSatz> marklisten,
-                                    std::vector<regelwerk::PruefungSatz> pruefungen) {
+                                    std::vector<regelwerk::PruefungSatz> pruefungen,
+                                    std::vector<regelwerk::BerechnungSatz> formeln = {}) {
   regelwerk::BlockSatz block = prueftest::Pruefblock();
   regelwerk::VersionSatz& version = block.Versionen.front();
   if (!marklisten.empty()) version.Marklisten = std::move(marklisten);
   if (!pruefungen.empty()) version.Pruefliste.front().Pruefungen = std::move(pruefungen);
+  for (regelwerk::BerechnungSatz& formel : formeln)
+    version.Berechnungen.push_back(std::move(formel));
   return regelwerk::Lesen(block);
+}
+
+// The message texts of the statements of list 55, in their order: what the input chose.
+std::vector<const Meldetext*> gMeldetexte;
+
+// A line of the page's area has a text, and is a warning exactly when the text begins "W". A
+// failed statement of list 55 shows its stored text unless that is empty or built-in, the Abitur
+// report always, an hours message, when shown, in its fixed words.
+void PruefeMeldungen(const Schueler& schueler, const std::vector<Meldung>& meldungen) {
+  std::map<std::int32_t, std::string> gezeigt;
+  for (const Meldung& m : meldungen) {
+    if (m.Text.empty() || m.Warnung != (m.Text.front() == 'W')) std::abort();
+    gezeigt[m.Nummer] = m.Text;
+  }
+  const Menge& ergebnisse = schueler.Basis.Fehlermenge;
+  for (std::int32_t i = 1; i <= ergebnisse.Anzahl(); ++i) {
+    const std::int32_t nummer = GanzeZahl(Texthilfen::Zahlwert(ergebnisse.Element(i)));
+    const std::size_t stelle = static_cast<std::size_t>(nummer % 100);
+    if (nummer / 100 != 55 || stelle == 0 || stelle > gMeldetexte.size()) continue;
+    const Meldetext& gespeichert = *gMeldetexte[stelle - 1];
+    const auto zeile = gezeigt.find(nummer);
+    switch (gespeichert.Art) {
+      case Sonder::Keine:
+        if (gespeichert.Text.empty() ? zeile != gezeigt.end()
+                                     : zeile == gezeigt.end() || zeile->second != gespeichert.Text)
+          std::abort();
+        break;
+      case Sonder::Abiturbericht:
+        if (zeile == gezeigt.end() ||
+            !(zeile->second.starts_with("• ") || zeile->second.starts_with("W ")))
+          std::abort();
+        break;
+      case Sonder::StundenEPH:
+        if (zeile != gezeigt.end() && zeile->second != kTextStundenEPH) std::abort();
+        break;
+      case Sonder::StundenQ:
+        if (zeile != gezeigt.end() && zeile->second != kTextStundenQ) std::abort();
+        break;
+    }
+  }
 }
 
 void Auswerten(Art art, const std::string& text) {
@@ -127,8 +213,8 @@ void Auswerten(Art art, const std::string& text) {
       }
       break;
     case Art::Pruefen:
-      for (const Meldung& m : SeitePruefen(*schueler, WizardProgramm(schueler->GeltendeAPO(), 55)))
-        if (m.Text.empty()) std::abort();
+      PruefeMeldungen(*schueler,
+                      SeitePruefen(*schueler, WizardProgramm(schueler->GeltendeAPO(), 55)));
       break;
     default:
       break;
@@ -172,8 +258,16 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
       o, "markieren-verschachtelt", Art::Markieren,
       "mark+(1)\nwenn(mark0(2))dann(0,1={3-4,?,?,?})\n--\nwenn(mark+(1))dann(0,1>{3,?,?,?})");
   SaatSchreiben(o, "pruefen", Art::Pruefen,
-                "PRUEFE!(60)\nsprung(weiter;[{1-2,?,?,?}]>3)\nINTERN\n#weiter:[{3,?,?,?}]>1\n"
-                "PRUEFE?(60)\nende\nmark+(1)\n{?,?,[1],?}<{1-6,?,?,?}");
+                Anweisung(0, "PRUEFE!(60)") + "\n" +
+                    Anweisung(0, "sprung(weiter;[{1-2,?,?,?}]>3)") + "\n" + Anweisung(0, "INTERN") +
+                    "\n" + Anweisung(1, "#weiter:[{3,?,?,?}]>1") + "\n" +
+                    Anweisung(0, "PRUEFE?(60)") + "\n" + Anweisung(0, "ende") + "\n" +
+                    Anweisung(2, "mark+(1)") + "\n" + Anweisung(0, "{?,?,[1],?}<{1-6,?,?,?}"));
+  // Every message text once, each on a statement that fails.
+  std::string meldungen;
+  for (std::size_t i = 0; i < kMeldetexte.size(); ++i)
+    meldungen += (i ? "\n" : "") + Anweisung(i, "[{1-6,?,?,?}]=0");
+  SaatSchreiben(o, "pruefen-meldungen", Art::Pruefen, meldungen);
   return 0;
 }
 
@@ -200,10 +294,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (!eigener) return 0;
   } else if (art == Art::Pruefen) {
     std::vector<regelwerk::PruefungSatz> pruefungen;
+    gMeldetexte.clear();
     std::int32_t nummer = 5501;
-    for (std::string& zeile : Zeilen(text))
-      pruefungen.push_back({nummer++, std::move(zeile), "E Meldung"});
-    eigener = MitListen({}, std::move(pruefungen));
+    for (std::string& zeile : Zeilen(text)) {
+      std::size_t wahl = 0;
+      if (!zeile.empty() && static_cast<unsigned char>(zeile.front()) < 0x80) {
+        wahl = static_cast<unsigned char>(zeile.front()) % kMeldetexte.size();
+        zeile.erase(0, 1);
+      }
+      gMeldetexte.push_back(&kMeldetexte[wahl]);
+      pruefungen.push_back({nummer++, std::move(zeile), std::string(kMeldetexte[wahl].Text)});
+    }
+    // The Abitur report needs the formulas of the Abitur figures.
+    eigener = MitListen({}, std::move(pruefungen), abiturtest::Rechenformeln());
     if (!eigener) return 0;
   }
 

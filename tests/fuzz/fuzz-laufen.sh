@@ -11,10 +11,27 @@ sekunden="$2"
 parallel="${3:-1}"
 saat="$(cd "$(dirname "$0")" && pwd)/saat"
 
-# A library compiled without the coverage counters would leave the fuzzers blind to its code.
-for bibliothek in $(find "$build/src" -name 'lib*.a'); do
-  if [ "$(nm "$bibliothek" 2>/dev/null | grep -c __sanitizer_cov)" -eq 0 ]; then
-    echo "Ohne Abdeckungszähler übersetzt: $bibliothek" >&2
+# A library compiled without the coverage counters would leave the fuzzers blind to its code, and
+# so would a single file of it: every object of every library that defines code (a function, of
+# type T, t or W in nm's list) must carry the counters. An object without code, such as the empty
+# one of a library whose first class is still to come or one of constant tables alone, has nothing
+# to count; the constructors that AddressSanitizer gives it for its globals ("asan.module_ctor")
+# are not its code.
+for bibliothek in $(find "$build/src" "$build/tools" -name 'lib*.a' 2>/dev/null); do
+  if ! symbole=$(nm -A -P "$bibliothek" 2>&1); then
+    echo "Nicht lesbar: $bibliothek" >&2
+    exit 1
+  fi
+  # nm's portable form: "LIB[OBJECT]: NAME TYPE ...".
+  blind=$(awk '
+    { objekt = $1; sub(/^.*\[/, "", objekt); sub(/\]:$/, "", objekt) }
+    $3 ~ /^[TtW]$/ && $2 !~ /^(asan|sancov)\./ { code[objekt] = 1 }
+    $2 ~ /^__sanitizer_cov/ { zaehler[objekt] = 1 }
+    END { for (o in code) if (!(o in zaehler)) print o }' <<<"$symbole" | sort)
+  if [ -n "$blind" ]; then
+    for objekt in $blind; do
+      echo "Ohne Abdeckungszähler übersetzt: $objekt in $bibliothek" >&2
+    done
     exit 1
   fi
 done

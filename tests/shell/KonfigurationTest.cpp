@@ -122,6 +122,36 @@ TEST(KonfigurationTest, MailAdresseOhneUtf8IstBeschaedigt) {
   EXPECT_EQ(KonfigurationLesen(bytes).Status, Lesestatus::Beschaedigt);
 }
 
+// The loader's acceptance check: what reads whole and suits the wizard is taken over, a file the
+// wizard cannot work with is refused as a version the program cannot handle.
+TEST(KonfigurationTest, AnnahmeWieBeimLaden) {
+  konfigtest::EinzelschuelerSatz alt = konfigtest::EinSchueler();
+  alt.Version = 5;
+  konfigtest::EinzelschuelerSatz fremd = konfigtest::EinSchueler();
+  fremd.Schueler.APOVersion = 99;
+  konfigtest::KlassenlisteSatz ohneVorgabe = konfigtest::DreiSchueler();
+  ohneVorgabe.APOVersionVorgabe = 99;
+  konfigtest::EinzelschuelerSatz ohneFormel = konfigtest::EinSchueler();
+  ohneFormel.Block.Versionen[0].Berechnungen.pop_back();
+  const std::string einzel = konfigtest::Bytes(konfigtest::EinSchueler());
+  const struct {
+    const char* Fall;
+    std::string Bytes;
+    Annahme Erwartet;
+  } faelle[] = {
+      {"Einzelschüler", einzel, Annahme::Angenommen},
+      {"Klassenliste", konfigtest::Bytes(konfigtest::DreiSchueler()), Annahme::Angenommen},
+      {"Version 5", konfigtest::Bytes(alt), Annahme::VersionAbgelehnt},
+      {"Schüler einer fehlenden Version", konfigtest::Bytes(fremd), Annahme::VersionAbgelehnt},
+      {"fehlende Version für neue Schüler", konfigtest::Bytes(ohneVorgabe),
+       Annahme::VersionAbgelehnt},
+      {"ohne Formel 13", konfigtest::Bytes(ohneFormel), Annahme::VersionAbgelehnt},
+      {"gekürzt", einzel.substr(0, einzel.size() - 1), Annahme::Beschaedigt},
+  };
+  for (const auto& fall : faelle)
+    EXPECT_EQ(KonfigurationAnnehmen(KonfigurationLesen(fall.Bytes)), fall.Erwartet) << fall.Fall;
+}
+
 TEST(KonfigurationTest, SchreibenOhneBlockOderSchuelerWirft) {
   Konfiguration leer;
   Datenstrom strom;

@@ -37,18 +37,6 @@ constexpr int kErfolg = 0;
 constexpr int kAbgelehnt = 1;
 constexpr int kFalscherAufruf = 2;
 
-// The wizard's pages with a check, in the order in which the pupil meets them.
-struct Seite {
-  std::string_view Name;
-  std::int32_t Liste;
-};
-constexpr Seite kSeiten[] = {
-    {"Fächerwahl", kListeFaecherwahl},
-    {"Klausuren", kListeKlausuren},
-    {"Abiturfächer", kListeAbiturfaecher},
-    {"Laufbahn", kListeLaufbahn},
-};
-
 void Gebrauch(std::ostream& meldungen) {
   meldungen << "Aufruf:\n"
                "  ziru-konfig pruefen DATEI.tvl [--schueler N] [--listen 55,56 | --wizard]\n"
@@ -321,7 +309,7 @@ int Pruefen(const Auftrag& auftrag, std::ostream& ausgabe, std::ostream& meldung
 
   Bericht bericht(*APODaten, *schueler, ausgabe, meldungen, auftrag.Datei);
   if (auftrag.Listen.empty()) {
-    for (const Seite& seite : kSeiten)
+    for (const Pruefseite& seite : kPruefseiten)
       bericht.Programm("Seite „" + std::string(seite.Name) + "“: ", seite.Liste);
   } else {
     for (const std::int32_t liste : auftrag.Listen)
