@@ -68,28 +68,36 @@ bool SMTPEinstellungenGueltig(const SMTPEinstellungen& einstellungen) {
 }
 
 SMTPZugang SMTPZugangLesen(const std::filesystem::path& datei) {
+  SMTPZugang zugang;
   std::error_code fehler;
+  if (!datei.empty()) zugang.Datei = std::filesystem::absolute(datei, fehler);
+  auto ergebnis = [&zugang](Zugangsstand stand) {
+    zugang.Stand = stand;
+    return std::move(zugang);
+  };
+
   const auto status = std::filesystem::status(datei, fehler);
-  if (status.type() == std::filesystem::file_type::not_found) return {Zugangsstand::Fehlt, {}};
+  if (status.type() == std::filesystem::file_type::not_found) return ergebnis(Zugangsstand::Fehlt);
   if (fehler || status.type() != std::filesystem::file_type::regular)
-    return {Zugangsstand::Unlesbar, {}};
+    return ergebnis(Zugangsstand::Unlesbar);
   if ((status.permissions() & kFremdeRechte) != std::filesystem::perms::none)
-    return {Zugangsstand::ZuOffen, {}};
+    return ergebnis(Zugangsstand::ZuOffen);
 
   const std::optional<std::string> inhalt = BegrenztLesen(datei, kEinstellungsdateiMaxBytes);
-  if (!inhalt) return {Zugangsstand::Unlesbar, {}};
-  if (inhalt->size() > kEinstellungsdateiMaxBytes) return {Zugangsstand::Ungueltig, {}};
+  if (!inhalt) return ergebnis(Zugangsstand::Unlesbar);
+  if (inhalt->size() > kEinstellungsdateiMaxBytes) return ergebnis(Zugangsstand::Ungueltig);
 
   std::istringstream zeilen(*inhalt);
   SMTPEinstellungen werte = EintraegeLesen(zeilen);
   if (werte.Server.empty() || werte.Konto.empty() || werte.Passwort.empty())
-    return {Zugangsstand::Unvollstaendig, {}};
-  if (!SMTPEinstellungenGueltig(werte)) return {Zugangsstand::Ungueltig, {}};
+    return ergebnis(Zugangsstand::Unvollstaendig);
+  if (!SMTPEinstellungenGueltig(werte)) return ergebnis(Zugangsstand::Ungueltig);
   // A certificate file named without a folder lies beside the settings file, wherever the
   // program was started.
   if (!werte.Zertifikat.empty() && std::filesystem::path(werte.Zertifikat).is_relative())
     werte.Zertifikat = (datei.parent_path() / werte.Zertifikat).string();
-  return {Zugangsstand::Eingerichtet, std::move(werte)};
+  zugang.Einstellungen = std::move(werte);
+  return ergebnis(Zugangsstand::Eingerichtet);
 }
 
 }  // namespace ziru

@@ -65,6 +65,23 @@ TEST_F(SMTPEinstellungenTest, FolderInPlaceOfTheFileIsUnreadable) {
   EXPECT_EQ(SMTPZugangLesen(ordner_.Pfad() / "smtp.ini").Stand, Zugangsstand::Unlesbar);
 }
 
+// A warning names the file by the path it was looked up under: made absolute, a link's own path
+// rather than its target's.
+TEST_F(SMTPEinstellungenTest, NamesTheFileAsLookedUp) {
+  const auto echt = Schreiben(kVollstaendig, kNurBesitzer | perms::others_read);
+  const auto verweis = ordner_.Pfad() / "verweis.ini";
+  std::filesystem::create_symlink(echt, verweis);
+  const auto vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ordner_.Pfad());
+  const SMTPZugang relativ = SMTPZugangLesen("smtp.ini");
+  const SMTPZugang ueberVerweis = SMTPZugangLesen("verweis.ini");
+  std::filesystem::current_path(vorher);
+  EXPECT_EQ(relativ.Stand, Zugangsstand::ZuOffen);
+  EXPECT_EQ(relativ.Datei, ordner_.Pfad() / "smtp.ini");
+  EXPECT_EQ(ueberVerweis.Stand, Zugangsstand::ZuOffen);
+  EXPECT_EQ(ueberVerweis.Datei, ordner_.Pfad() / "verweis.ini");
+}
+
 struct Rechtefall {
   const char* name;
   perms rechte;
