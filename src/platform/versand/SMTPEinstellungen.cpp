@@ -18,9 +18,20 @@ constexpr auto kFremdeRechte =
     std::filesystem::perms::group_read | std::filesystem::perms::group_write |
     std::filesystem::perms::others_read | std::filesystem::perms::others_write;
 
+// C0 controls (the line breaks among them) and DEL as bytes; the C1 controls U+0080 to U+009F
+// (U+0085 is a line break too) in their UTF-8 form C2 80 to C2 9F. Other bytes stay, so that a
+// password need not be UTF-8.
 bool HatSteuerzeichen(std::string_view text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  const bool c0 = std::any_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  if (c0) return true;
+  for (std::size_t i = text.find('\xC2'); i != std::string_view::npos && i + 1 < text.size();
+       i = text.find('\xC2', i + 1)) {
+    const auto folge = static_cast<unsigned char>(text[i + 1]);
+    if (folge >= 0x80 && folge <= 0x9F) return true;
+  }
+  return false;
 }
 
 std::string OhneAnfuehrungszeichen(std::string wert) {

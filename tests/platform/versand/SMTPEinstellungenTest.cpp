@@ -168,6 +168,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Zugangsstand::Ungueltig},
         Inhaltsfall{"PasswordWithControlCharacter", kServerUndKonto + "SMTPPasswort=ge\theim\n",
                     Zugangsstand::Ungueltig},
+        Inhaltsfall{"PasswordWithDel", kServerUndKonto + "SMTPPasswort=ge\x7Fheim\n",
+                    Zugangsstand::Ungueltig},
+        // The C1 controls U+0080 to U+009F (U+0085 is a line break); U+00A0 and the bytes of
+        // other characters, such as the 0x82 inside "€", stay, and so does a password that is
+        // not UTF-8 at all.
+        Inhaltsfall{"PasswordWithU0080", kServerUndKonto + "SMTPPasswort=ge\xC2\x80heim\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"PasswordWithU009F", kServerUndKonto + "SMTPPasswort=ge\xC2\x9Fheim\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"CertificateWithNextLine",
+                    std::string(kVollstaendig) + "SMTPZertifikat=ca\xC2\x85.pem\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"PasswordWithU00A0AndEuro",
+                    kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xE2\x82\xACim\n",
+                    Zugangsstand::Eingerichtet},
+        Inhaltsfall{"PasswordInLatin1",
+                    kServerUndKonto + "SMTPPasswort=Gr\xFC\xDF"
+                                      "e\n",
+                    Zugangsstand::Eingerichtet},
         Inhaltsfall{"Oversized", kVollstaendig + std::string(kEinstellungsdateiMaxBytes, '#'),
                     Zugangsstand::Ungueltig}),
     [](const auto& info) { return std::string(info.param.name); });
