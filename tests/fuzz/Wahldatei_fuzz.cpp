@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
-#include <system_error>
 
+#include "fuzz/Fuzzordner.h"
 #include "pupil/Basisdaten.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
@@ -28,23 +27,8 @@ namespace {
 using namespace ziru;
 namespace fs = std::filesystem;
 
-// The folder the files are written to: in memory where the system offers it, so that a long run
-// does not wear a disk; removed when the run ends.
+// The folder the files are written to.
 fs::path gOrdner;
-
-void OrdnerEntfernen() {
-  std::error_code fehler;
-  fs::remove_all(gOrdner, fehler);
-}
-
-void OrdnerAnlegen() {
-  std::error_code fehler;
-  const fs::path shm = "/dev/shm";
-  const fs::path basis = fs::is_directory(shm, fehler) ? shm : fs::temp_directory_path();
-  gOrdner = basis / ("ziru-wahldatei-fuzz-" + std::to_string(std::random_device{}()));
-  fs::create_directories(gOrdner);
-  std::atexit(OrdnerEntfernen);
-}
 
 std::string Satz(const Schueler& s) {
   Datenstrom strom;
@@ -134,7 +118,7 @@ void SaatSchreiben(const std::string& ordner, const std::string& name, bool alte
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   APODaten = regelwerk::Lesen(prueftest::Pruefblock());
   APOVersionVorgabe = prueftest::kVersion;
-  OrdnerAnlegen();
+  gOrdner = fuzz::OrdnerAnlegen("ziru-wahldatei-fuzz");
   const char* ordner = std::getenv("ZIRU_SAAT");
   if (!ordner) return 0;
   const std::string o = ordner;
