@@ -14,10 +14,19 @@ namespace ziru {
 
 namespace {
 
+// The invisible direction marks reorder the text that follows them when it is shown: a first
+// name "Ana" + U+202E + "fdp.exe" would make the choice file show as "...exe.pdf", and the mail's
+// attachment look like a PDF.
+bool IstRichtungszeichen(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
 bool Unzulaessig(char32_t c) {
   constexpr std::u32string_view kVerboten = U"/\\:*?\"<>|";
   // C0 controls with NUL, DEL, and the C1 controls.
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || kVerboten.find(c) != std::u32string_view::npos;
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || kVerboten.find(c) != std::u32string_view::npos ||
+         IstRichtungszeichen(c);
 }
 
 std::string Bereinigt(std::string_view name) {

@@ -20,8 +20,9 @@ inline constexpr std::string_view kWahldateiEndung = ".tvw";
 inline constexpr std::size_t kDateinameMaxBytes = 255;
 
 // "ZIRUZurad " + family name + "," + first name + ".tvw", from the names as given (already
-// written without umlauts). Characters that a file name must not hold (/ \ : * ? " < > |, NUL and
-// every control character) become "_", and the names are shortened at character boundaries so
+// written without umlauts). Characters that a file name must not hold (/ \ : * ? " < > |, NUL,
+// every control character and the invisible direction marks U+061C, U+200E, U+200F, U+202A to
+// U+202E and U+2066 to U+2069) become "_", and the names are shortened at character boundaries so
 // that the whole name stays within kDateinameMaxBytes: a name that fits its half of the room
 // leaves the rest to the other one.
 std::string WahldateiName(std::string_view name, std::string_view vorname);

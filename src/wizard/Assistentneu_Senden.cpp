@@ -48,7 +48,7 @@ void Assistentneu::Senden(const std::string& datei) {
       LaufbahnVersandVorbereiten(SMTPZugangLesen(SMTPEinstellungsdatei()), Namen(Aktuell().Basis),
                                  Datenbasis::MailAdresse, datei);
   if (!versand.Auftrag) {
-    Mitteilungen::WarnungZeigen(std::string(versand.Warnung));
+    Mitteilungen::WarnungZeigen(versand.Warnung);
     return;
   }
   SMTPSocket1().Senden(std::move(*versand.Auftrag),

@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
-#include <system_error>
 
+#include "fuzz/Fuzzordner.h"
 #include "pupil/Basisdaten.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
@@ -28,23 +27,8 @@ namespace {
 using namespace ziru;
 namespace fs = std::filesystem;
 
-// The folder the files are written to: in memory where the system offers it, so that a long run
-// does not wear a disk; removed when the run ends.
+// The folder the files are written to.
 fs::path gOrdner;
-
-void OrdnerEntfernen() {
-  std::error_code fehler;
-  fs::remove_all(gOrdner, fehler);
-}
-
-void OrdnerAnlegen() {
-  std::error_code fehler;
-  const fs::path shm = "/dev/shm";
-  const fs::path basis = fs::is_directory(shm, fehler) ? shm : fs::temp_directory_path();
-  gOrdner = basis / ("ziru-wahldatei-fuzz-" + std::to_string(std::random_device{}()));
-  fs::create_directories(gOrdner);
-  std::atexit(OrdnerEntfernen);
-}
 
 std::string Satz(const Schueler& s) {
   Datenstrom strom;
@@ -52,11 +36,21 @@ std::string Satz(const Schueler& s) {
   return strom.Daten();
 }
 
-// A character that a file name must not hold: / \ : * ? " < > |, the C0 and C1 controls, DEL.
+// The invisible direction marks in UTF-8: U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to
+// U+2069.
+constexpr std::string_view kRichtungszeichen[] = {
+    "\xD8\x9C",     "\xE2\x80\x8E", "\xE2\x80\x8F", "\xE2\x80\xAA", "\xE2\x80\xAB", "\xE2\x80\xAC",
+    "\xE2\x80\xAD", "\xE2\x80\xAE", "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9"};
+
+// A character that a file name must not hold: / \ : * ? " < > |, the C0 and C1 controls, DEL and
+// the direction marks.
 bool Unzulaessig(std::string_view text) {
+  for (std::string_view zeichen : kRichtungszeichen)
+    if (text.find(zeichen) != std::string_view::npos) return true;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(text[i]) != std::string_view::npos)
+    if (c < 0x20 || c == 0x7F ||
+        std::string_view("/\\:*?\"<>|").find(text[i]) != std::string_view::npos)
       return true;
     // U+0080 to U+009F are C2 80 to C2 9F in UTF-8.
     if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
@@ -124,7 +118,7 @@ void SaatSchreiben(const std::string& ordner, const std::string& name, bool alte
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   APODaten = regelwerk::Lesen(prueftest::Pruefblock());
   APOVersionVorgabe = prueftest::kVersion;
-  OrdnerAnlegen();
+  gOrdner = fuzz::OrdnerAnlegen("ziru-wahldatei-fuzz");
   const char* ordner = std::getenv("ZIRU_SAAT");
   if (!ordner) return 0;
   const std::string o = ordner;
@@ -135,7 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   SaatSchreiben(o, "muster-ueber-alter-datei", true, false, *muster);
   SaatSchreiben(o, "leer", false, false, *prueftest::LeererSchueler());
   auto fremd = prueftest::SchuelerOhneVersion();
-  fremd->Basis.Name = "a/b\\c:d*e?f\"g<h>i|j\x01k";
+  fremd->Basis.Name = "a/b\\c:d*e?f\"g<h>i|j\x01k\u202Efdp.exe";
   fremd->Basis.Vorname = std::string(120, 'x') + "ÄÖÜäöüß" + std::string(120, 'y');
   SaatSchreiben(o, "unzulaessige-zeichen", false, true, *fremd);
   return 0;

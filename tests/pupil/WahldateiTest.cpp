@@ -54,6 +54,28 @@ TEST(WahldateiTest, ZeichenDieKeinDateinameTraegtWerdenUnterstriche) {
     EXPECT_EQ(WahldateiName(f.Name, f.Vorname), f.erwartet) << f.Name;
 }
 
+// A direction mark would make "Ana" + U+202E + "fdp.exe" show as "...exe.pdf". Every mark
+// becomes "_" in both names; the characters just beside each range of marks stay.
+TEST(WahldateiTest, RichtungszeichenWerdenUnterstriche) {
+  struct Fall {
+    const char* Zeichen;
+    bool Bleibt;
+  };
+  const Fall faelle[] = {
+      {"\u061B", true},  {"\u061C", false}, {"\u061D", true},  {"\u200D", true},  {"\u200E", false},
+      {"\u200F", false}, {"\u2010", true},  {"\u2029", true},  {"\u202A", false}, {"\u202B", false},
+      {"\u202C", false}, {"\u202D", false}, {"\u202E", false}, {"\u202F", true},  {"\u2065", true},
+      {"\u2066", false}, {"\u2067", false}, {"\u2068", false}, {"\u2069", false}, {"\u206A", true},
+  };
+  for (const Fall& f : faelle) {
+    const std::string z = f.Zeichen;
+    const std::string erwartet = f.Bleibt ? "ZIRUZurad Som" + z + "mer,Ana" + z + "fdp.exe.tvw"
+                                          : std::string("ZIRUZurad Som_mer,Ana_fdp.exe.tvw");
+    EXPECT_EQ(WahldateiName("Som" + z + "mer", "Ana" + z + "fdp.exe"), erwartet)
+        << "U+" << std::hex << static_cast<unsigned long>(Texthilfen::NachUTF32(z)[0]);
+  }
+}
+
 TEST(WahldateiTest, LangeNamenWerdenAnZeichengrenzenGekuerzt) {
   const std::string kurz = "Li";
   // 200 two-byte characters: 400 bytes.

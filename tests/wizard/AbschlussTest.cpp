@@ -618,5 +618,27 @@ TEST_F(AbschlussTest, UnsichereNamenGebenEinenSicherenDateinamen) {
   }
 }
 
+// A right-to-left override in the first name would make the file, the dialog's proposal and the
+// teachers' attachment show as "...exe.pdf"; all three carry "_" in its place.
+TEST_F(AbschlussTest, RichtungszeichenImNamenVerkleidetDieWahldateiNicht) {
+  constexpr const char* kSicher = "ZIRUZurad Sommer,Ana_fdp.exe.tvw";
+  MailkontoEinrichten();
+  Pupil().Basis.Vorname = "Ana\u202Efdp.exe";
+  Bereit();
+  Antworten = {true};
+  Druecken("PushVersenden");
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{kSicher, "ZIRUZurad.tvl"}));
+  ASSERT_EQ(Attrappen->Mail.Auftraege.size(), 1u);
+  const std::string& nachricht = Attrappen->Mail.Auftraege[0].Nachricht;
+  EXPECT_NE(nachricht.find(" name=\"ZIRUZurad Sommer,Ana_fdp.exe.tvw\"\r\n"), std::string::npos)
+      << nachricht;
+  EXPECT_NE(nachricht.find(" filename=\"ZIRUZurad Sommer,Ana_fdp.exe.tvw\"\r\n"),
+            std::string::npos);
+
+  Druecken("PushSpeichern");
+  ASSERT_EQ(Attrappen->Speichern.Gezeigt.size(), 1u);
+  EXPECT_EQ(Attrappen->Speichern.Gezeigt[0].Vorgabename, kSicher);
+}
+
 }  // namespace
 }  // namespace ziru::assistenttest

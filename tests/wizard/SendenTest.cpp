@@ -230,14 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
                     t.Konto("[General]\nSMTPServer=localhost\nSMTPKonto=a@b.example\n");
                   },
                   kKeinKonto},
-        Hindernis{"FuerAndereLesbar",
-                  [](SendenTest& t) {
-                    t.Konto(
-                        "[General]\nSMTPServer=localhost\nSMTPKonto=a@b.example\n"
-                        "SMTPPasswort=x\n",
-                        0644);
-                  },
-                  kKeinKonto},
         Hindernis{"AdresseLeer", [](SendenTest&) { Datenbasis::MailAdresse = ""; }, kFehler},
         Hindernis{"AdresseMitZeilenumbruch",
                   [](SendenTest&) {
@@ -250,6 +242,76 @@ INSTANTIATE_TEST_SUITE_P(
                     Datenbasis::MailAdresse = std::string(kBeratung) + ",opfer@example.org";
                   },
                   kFehler}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The settings file holds a password: one that others may read is refused, and the warning
+// names the file to mend by the path the program looks it up under, a link's own path for a link.
+// Missing or incomplete settings keep their own warning.
+struct Kontodatei {
+  const char* Name;
+  std::function<void(SendenTest&)> Einrichten;
+  enum Ausgang { Gesendet, ZuOffen, KeinKonto } Erwartet;
+};
+
+void PrintTo(const Kontodatei& k, std::ostream* aus) {
+  *aus << k.Name;
+}
+
+constexpr const char* kVollesKonto =
+    "[General]\nSMTPServer=localhost\nSMTPKonto=a@b.example\nSMTPPasswort=x\n";
+
+class SendenKontodateiTest : public SendenTest, public ::testing::WithParamInterface<Kontodatei> {};
+
+TEST_P(SendenKontodateiTest, NurDerBesitzerDarfSieLesen) {
+  GetParam().Einrichten(*this);
+  Assistentneu& a = Oeffnen();
+  a.Senden(Wahldatei());
+  switch (GetParam().Erwartet) {
+    case Kontodatei::Gesendet:
+      EXPECT_EQ(Attrappen.Mail.Auftraege.size(), 1u);
+      EXPECT_TRUE(Warnungen.empty());
+      break;
+    case Kontodatei::ZuOffen:
+      EXPECT_TRUE(Attrappen.Mail.Auftraege.empty());
+      EXPECT_EQ(Warnungen, std::vector<std::string>{
+                               "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine "
+                               "Datei lesen dürfen: " +
+                               zOrdner.Pfad().string() + "/konfig/ZIRUZurad/smtp.ini"});
+      break;
+    case Kontodatei::KeinKonto:
+      EXPECT_TRUE(Attrappen.Mail.Auftraege.empty());
+      EXPECT_EQ(Warnungen, std::vector<std::string>{kKeinKonto});
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SendenKontodateiTest,
+    ::testing::Values(Kontodatei{"Rechte0644", [](SendenTest& t) { t.Konto(kVollesKonto, 0644); },
+                                 Kontodatei::ZuOffen},
+                      Kontodatei{"Rechte0640", [](SendenTest& t) { t.Konto(kVollesKonto, 0640); },
+                                 Kontodatei::ZuOffen},
+                      Kontodatei{"Rechte0604", [](SendenTest& t) { t.Konto(kVollesKonto, 0604); },
+                                 Kontodatei::ZuOffen},
+                      Kontodatei{"VerweisAufRechte0644",
+                                 [](SendenTest& t) {
+                                   t.Konto(kVollesKonto, 0644);
+                                   const auto echt =
+                                       t.Einstellungsdatei().parent_path() / "echt.ini";
+                                   std::filesystem::rename(t.Einstellungsdatei(), echt);
+                                   std::filesystem::create_symlink(echt, t.Einstellungsdatei());
+                                 },
+                                 Kontodatei::ZuOffen},
+                      Kontodatei{"Rechte0600", [](SendenTest& t) { t.Konto(kVollesKonto, 0600); },
+                                 Kontodatei::Gesendet},
+                      Kontodatei{"Fehlt", [](SendenTest&) {}, Kontodatei::KeinKonto},
+                      Kontodatei{"Unvollstaendig",
+                                 [](SendenTest& t) {
+                                   t.Konto(
+                                       "[General]\nSMTPServer=localhost\nSMTPKonto=a@b.example\n",
+                                       0600);
+                                 },
+                                 Kontodatei::KeinKonto}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The choice file gone before it could be read: nothing is sent.

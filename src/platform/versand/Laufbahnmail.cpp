@@ -21,10 +21,14 @@ Laufbahnversand LaufbahnVersandVorbereiten(const SMTPZugang& zugang, const Schue
                                            std::string_view mailAdresse,
                                            const std::filesystem::path& wahldatei,
                                            std::chrono::system_clock::time_point jetzt) {
-  if (!zugang.Eingerichtet()) return {std::nullopt, kTextKeinMailkonto};
-  if (!IstEinfacheMailAdresse(mailAdresse)) return {std::nullopt, kTextVersandFehler};
+  // Whoever set the account up must learn which file to mend, and how.
+  if (zugang.Stand == Zugangsstand::ZuOffen)
+    return {std::nullopt, std::string(kTextMailkontoZuOffen) + zugang.Datei.string()};
+  if (!zugang.Eingerichtet()) return {std::nullopt, std::string(kTextKeinMailkonto)};
+  if (!IstEinfacheMailAdresse(mailAdresse)) return {std::nullopt, std::string(kTextVersandFehler)};
   std::optional<std::string> anhang = BegrenztLesen(wahldatei, kAnhangMaxBytes);
-  if (!anhang || anhang->size() > kAnhangMaxBytes) return {std::nullopt, kTextVersandFehler};
+  if (!anhang || anhang->size() > kAnhangMaxBytes)
+    return {std::nullopt, std::string(kTextVersandFehler)};
 
   const SMTPEinstellungen& einstellungen = zugang.Einstellungen;
   Mailnachricht nachricht;
@@ -37,7 +41,7 @@ Laufbahnversand LaufbahnVersandVorbereiten(const SMTPZugang& zugang, const Schue
   nachricht.Datum = jetzt;
   nachricht.Kennung = NeueNachrichtenkennung(einstellungen.Konto, jetzt);
   std::optional<std::string> text = MimeNachrichtErstellen(nachricht);
-  if (!text) return {std::nullopt, kTextVersandFehler};
+  if (!text) return {std::nullopt, std::string(kTextVersandFehler)};
   return {Versandauftrag{einstellungen, nachricht.Empfaenger, std::move(*text)}, {}};
 }
 

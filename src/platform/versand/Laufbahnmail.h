@@ -33,11 +33,13 @@ std::string LaufbahnGruss(const Schuelernamen& namen);
 inline constexpr std::size_t kAnhangMaxBytes = 10 * 1024 * 1024;
 
 // Either a prepared order, or the warning to show instead (and nothing is sent):
-//   kTextKeinMailkonto  the settings are missing, incomplete, refused or unusable;
+//   kTextMailkontoZuOffen + the settings file's full path
+//                       the settings file is refused, as others may read it;
+//   kTextKeinMailkonto  the settings are missing, incomplete or unusable;
 //   kTextVersandFehler  `mailAdresse` is not one plain address, or the choice file cannot be read.
 struct Laufbahnversand {
   std::optional<Versandauftrag> Auftrag;
-  std::string_view Warnung;
+  std::string Warnung;
 };
 
 // Builds the mail of the choice file `wahldatei` from `namen` to `mailAdresse`, sent from the

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "platform/versand/Adresspruefung.h"
 #include "platform/versand/Textkodierung.h"
@@ -24,7 +25,8 @@ constexpr std::string_view kGrenzeAlternativ = "=_TALVO_alternativ";
 // word stay within the 76 characters that RFC 2047 allows for a line with encoded words.
 constexpr std::size_t kBytesJeKodiertemWort = 39;
 // Characters of a parameter value per header line: with " filename*12*=UTF-8''" before it and
-// ";" after it, a line stays within 78 characters.
+// ";" after it, a line stays within 78 characters. A piece holds whole characters only, so it
+// may fall short of this by up to 11 (a four-byte character is 12 encoded characters).
 constexpr std::size_t kParameterStueck = 50;
 
 // subject := encoded-word { CRLF SP encoded-word }      encoded-word := "=?UTF-8?B?" b64 "?="
@@ -51,28 +53,36 @@ bool IstSchlichterParameterwert(std::string_view wert) {
   return true;
 }
 
+// The percent-encoded text in pieces of at most kParameterStueck characters, each ending between
+// two characters, so that every piece is valid UTF-8 on its own: many mail readers decode the
+// pieces one by one. The empty text gives one empty piece.
+std::vector<std::string> Parameterstuecke(std::string_view text) {
+  std::vector<std::string> stuecke(1);
+  for (const char32_t zeichen : Texthilfen::NachUTF32(text)) {
+    const std::string kodiert =
+        Textkodierung::Prozentkodiert(Texthilfen::NachUTF8(std::u32string_view(&zeichen, 1)));
+    if (!stuecke.back().empty() && stuecke.back().size() + kodiert.size() > kParameterStueck)
+      stuecke.emplace_back();
+    stuecke.back() += kodiert;
+  }
+  return stuecke;
+}
+
 // parameter := name "=" quoted-string                                   short printable ASCII
 //            | name "*0*=UTF-8''" pct { ";" CRLF SP name "*" n "*=" pct }   anything else
 // The second form (RFC 2231) carries any text in unreserved characters and %XX, a piece per line.
 std::string Parameter(std::string_view name, std::string_view wert) {
   const std::string text = Textkodierung::OhneSteuerzeichen(wert);
   if (IstSchlichterParameterwert(text)) return std::string(name) + "=\"" + text + "\"";
-  const std::string kodiert = Textkodierung::Prozentkodiert(text);
   std::string aus;
-  std::size_t anfang = 0;
   int nummer = 0;
-  do {
-    std::size_t ende = std::min(anfang + kParameterStueck, kodiert.size());
-    // A piece never ends inside a "%XX".
-    if (ende < kodiert.size() && kodiert[ende - 1] == '%') ende -= 1;
-    if (ende < kodiert.size() && ende >= 2 && kodiert[ende - 2] == '%') ende -= 2;
+  for (const std::string& stueck : Parameterstuecke(text)) {
     if (nummer > 0) aus += ";\r\n ";
     aus += std::string(name) + "*" + std::to_string(nummer) + "*=";
     if (nummer == 0) aus += "UTF-8''";
-    aus += kodiert.substr(anfang, ende - anfang);
-    anfang = ende;
+    aus += stueck;
     ++nummer;
-  } while (anfang < kodiert.size());
+  }
   return aus;
 }
 

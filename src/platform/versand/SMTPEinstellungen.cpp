@@ -18,9 +18,20 @@ constexpr auto kFremdeRechte =
     std::filesystem::perms::group_read | std::filesystem::perms::group_write |
     std::filesystem::perms::others_read | std::filesystem::perms::others_write;
 
+// C0 controls (the line breaks among them) and DEL as bytes; the C1 controls U+0080 to U+009F
+// (U+0085 is a line break too) in their UTF-8 form C2 80 to C2 9F. Other bytes stay, so that a
+// password need not be UTF-8.
 bool HatSteuerzeichen(std::string_view text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  const bool c0 = std::any_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  if (c0) return true;
+  for (std::size_t i = text.find('\xC2'); i != std::string_view::npos && i + 1 < text.size();
+       i = text.find('\xC2', i + 1)) {
+    const auto folge = static_cast<unsigned char>(text[i + 1]);
+    if (folge >= 0x80 && folge <= 0x9F) return true;
+  }
+  return false;
 }
 
 std::string OhneAnfuehrungszeichen(std::string wert) {
@@ -68,28 +79,36 @@ bool SMTPEinstellungenGueltig(const SMTPEinstellungen& einstellungen) {
 }
 
 SMTPZugang SMTPZugangLesen(const std::filesystem::path& datei) {
+  SMTPZugang zugang;
   std::error_code fehler;
+  if (!datei.empty()) zugang.Datei = std::filesystem::absolute(datei, fehler);
+  auto ergebnis = [&zugang](Zugangsstand stand) {
+    zugang.Stand = stand;
+    return std::move(zugang);
+  };
+
   const auto status = std::filesystem::status(datei, fehler);
-  if (status.type() == std::filesystem::file_type::not_found) return {Zugangsstand::Fehlt, {}};
+  if (status.type() == std::filesystem::file_type::not_found) return ergebnis(Zugangsstand::Fehlt);
   if (fehler || status.type() != std::filesystem::file_type::regular)
-    return {Zugangsstand::Unlesbar, {}};
+    return ergebnis(Zugangsstand::Unlesbar);
   if ((status.permissions() & kFremdeRechte) != std::filesystem::perms::none)
-    return {Zugangsstand::ZuOffen, {}};
+    return ergebnis(Zugangsstand::ZuOffen);
 
   const std::optional<std::string> inhalt = BegrenztLesen(datei, kEinstellungsdateiMaxBytes);
-  if (!inhalt) return {Zugangsstand::Unlesbar, {}};
-  if (inhalt->size() > kEinstellungsdateiMaxBytes) return {Zugangsstand::Ungueltig, {}};
+  if (!inhalt) return ergebnis(Zugangsstand::Unlesbar);
+  if (inhalt->size() > kEinstellungsdateiMaxBytes) return ergebnis(Zugangsstand::Ungueltig);
 
   std::istringstream zeilen(*inhalt);
   SMTPEinstellungen werte = EintraegeLesen(zeilen);
   if (werte.Server.empty() || werte.Konto.empty() || werte.Passwort.empty())
-    return {Zugangsstand::Unvollstaendig, {}};
-  if (!SMTPEinstellungenGueltig(werte)) return {Zugangsstand::Ungueltig, {}};
+    return ergebnis(Zugangsstand::Unvollstaendig);
+  if (!SMTPEinstellungenGueltig(werte)) return ergebnis(Zugangsstand::Ungueltig);
   // A certificate file named without a folder lies beside the settings file, wherever the
   // program was started.
   if (!werte.Zertifikat.empty() && std::filesystem::path(werte.Zertifikat).is_relative())
     werte.Zertifikat = (datei.parent_path() / werte.Zertifikat).string();
-  return {Zugangsstand::Eingerichtet, std::move(werte)};
+  zugang.Einstellungen = std::move(werte);
+  return ergebnis(Zugangsstand::Eingerichtet);
 }
 
 }  // namespace ziru

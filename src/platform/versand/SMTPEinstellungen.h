@@ -31,6 +31,9 @@ struct SMTPZugang {
   Zugangsstand Stand = Zugangsstand::Fehlt;
   // Filled only when Stand is Eingerichtet.
   SMTPEinstellungen Einstellungen;
+  // The settings file as the program looked it up, made absolute (a link is named, not followed),
+  // so that a warning can name it; empty when no file was looked up.
+  std::filesystem::path Datei = {};
 
   bool Eingerichtet() const { return Stand == Zugangsstand::Eingerichtet; }
 };

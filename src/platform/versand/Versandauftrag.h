@@ -27,6 +27,9 @@ inline constexpr std::string_view kTextVersandFehler =
     "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!";
 inline constexpr std::string_view kTextKeinMailkonto =
     "Für den Mailversand ist kein Mailkonto eingerichtet.";
+// Followed by the settings file's full path.
+inline constexpr std::string_view kTextMailkontoZuOffen =
+    "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen dürfen: ";
 inline constexpr std::string_view kTextMailprogrammFehlt =
     "Das Mailprogramm konnte nicht geöffnet werden.";
 

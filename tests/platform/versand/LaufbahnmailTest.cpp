@@ -73,13 +73,24 @@ TEST_F(LaufbahnVersandTest, PreparesTheOrderForTheOneRecipient) {
 }
 
 TEST_F(LaufbahnVersandTest, SettingsThatAreNotSetUpSendNothing) {
-  for (Zugangsstand stand : {Zugangsstand::Fehlt, Zugangsstand::Unlesbar, Zugangsstand::ZuOffen,
+  for (Zugangsstand stand : {Zugangsstand::Fehlt, Zugangsstand::Unlesbar,
                              Zugangsstand::Unvollstaendig, Zugangsstand::Ungueltig}) {
     const Laufbahnversand v =
         LaufbahnVersandVorbereiten(Zugang(stand), kMuellerJoerg, kBeratung, datei_);
     EXPECT_FALSE(v.Auftrag.has_value());
     EXPECT_EQ(v.Warnung, "Für den Mailversand ist kein Mailkonto eingerichtet.");
   }
+}
+
+// Whoever set the account up learns what to mend and where.
+TEST_F(LaufbahnVersandTest, SettingsOthersMayReadAreNamedInTheWarning) {
+  SMTPZugang zugang = Zugang(Zugangsstand::ZuOffen);
+  zugang.Datei = "/home/lena/.config/ZIRUZurad/smtp.ini";
+  const Laufbahnversand v = LaufbahnVersandVorbereiten(zugang, kMuellerJoerg, kBeratung, datei_);
+  EXPECT_FALSE(v.Auftrag.has_value());
+  EXPECT_EQ(v.Warnung,
+            "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen dürfen: "
+            "/home/lena/.config/ZIRUZurad/smtp.ini");
 }
 
 TEST_F(LaufbahnVersandTest, RecipientThatIsNotOnePlainAddressSendsNothing) {

@@ -178,31 +178,88 @@ TEST(MimeNachrichtTest, PartsCarryEmptyTextHtmlAndTheFileBytes) {
   EXPECT_TRUE(text.ends_with("--=_TALVO_gemischt--\r\n"));
 }
 
+// The RFC 2231 pieces of the attachment's file name, as they stand (percent-encoded), in order;
+// fails the test when the numbering or the charset marker of the first piece is off.
+std::vector<std::string> Dateinamenstuecke(const std::string& text) {
+  const std::size_t anfang = text.find("Content-Disposition: attachment;");
+  EXPECT_NE(anfang, std::string::npos);
+  if (anfang == std::string::npos) return {};
+  const std::string disposition = text.substr(anfang, text.find("\r\n\r\n", anfang) - anfang);
+  static const std::regex kStueck(
+      R"(filename\*(\d+)\*=(UTF-8'')?((?:[A-Za-z0-9._~-]|%[0-9A-F]{2})*))");
+  std::vector<std::string> stuecke;
+  for (auto it = std::sregex_iterator(disposition.begin(), disposition.end(), kStueck);
+       it != std::sregex_iterator(); ++it) {
+    EXPECT_EQ(std::stoul((*it)[1]), stuecke.size()) << disposition;
+    EXPECT_EQ((*it)[2].matched, stuecke.empty()) << disposition;
+    stuecke.push_back((*it)[3]);
+  }
+  return stuecke;
+}
+
+std::string Prozentdekodiert(std::string_view text) {
+  std::string aus;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      aus += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      aus += text[i];
+    }
+  }
+  return aus;
+}
+
+std::string Angehaengt(const std::string& name) {
+  Mailnachricht n = Beispiel();
+  n.Anhangname = name;
+  return Erstellt(n);
+}
+
 // A file name that is not short plain ASCII goes into RFC 2231 pieces of percent-encoded UTF-8;
 // no piece ends inside a "%XX", and the pieces put together give the whole name.
 TEST(MimeNachrichtTest, FileNameOfAnyTextIsCarriedAsRfc2231Parameter) {
   for (const std::string& name :
        {std::string("ZIRUZurad Müller,Jörg.tvw"), "ZIRUZurad " + std::string(60, 'x') + ".tvw",
         std::string(40, 'x') + "äöüäöüäöüäöüäöü" + std::string(40, 'y'), kFeindlich.Anhangname}) {
-    Mailnachricht n = Beispiel();
-    n.Anhangname = name;
-    const std::string text = Erstellt(n);
-    const std::size_t anfang = text.find("Content-Disposition: attachment;");
-    ASSERT_NE(anfang, std::string::npos);
-    const std::string disposition = text.substr(anfang, text.find("\r\n\r\n", anfang) - anfang);
-    static const std::regex kStueck(
-        R"(filename\*(\d+)\*=(UTF-8'')?((?:[A-Za-z0-9._~-]|%[0-9A-F]{2})*))");
     std::string zusammen;
-    int erwartet = 0;
-    for (auto it = std::sregex_iterator(disposition.begin(), disposition.end(), kStueck);
-         it != std::sregex_iterator(); ++it) {
-      EXPECT_EQ(std::stoi((*it)[1]), erwartet++);
-      EXPECT_EQ((*it)[2].matched, erwartet == 1);
-      zusammen += (*it)[3];
-    }
-    EXPECT_EQ(zusammen, Textkodierung::Prozentkodiert(Textkodierung::OhneSteuerzeichen(name)))
-        << disposition;
+    for (const std::string& stueck : Dateinamenstuecke(Angehaengt(name)))
+      zusammen += stueck;
+    EXPECT_EQ(zusammen, Textkodierung::Prozentkodiert(Textkodierung::OhneSteuerzeichen(name)));
   }
+}
+
+// Mail readers that decode the pieces one by one show a broken name when a piece ends inside a
+// character. A two-, three- and four-byte character at every place across the end of the first
+// piece (50 encoded characters): each piece is whole UTF-8, no piece is longer than 50, each but
+// the last is at least 39 (50 less the 11 that a four-byte character may leave free).
+TEST(MimeNachrichtTest, FileNamePiecesEndBetweenCharacters) {
+  struct Fall {
+    const char* Zeichen;
+    std::size_t Passend;  // the ASCII prefix after which its encoding ends at the 50 exactly
+  };
+  for (const Fall& f : {Fall{"ü", 44}, Fall{"€", 41}, Fall{"😀", 38}}) {
+    for (std::size_t vorn = f.Passend; vorn <= 50; ++vorn) {
+      const std::string name = std::string(vorn, 'x') + f.Zeichen + std::string(60, 'y');
+      SCOPED_TRACE(name);
+      const std::vector<std::string> stuecke = Dateinamenstuecke(Angehaengt(name));
+      ASSERT_GE(stuecke.size(), 2u);
+      std::string zusammen;
+      for (std::size_t i = 0; i < stuecke.size(); ++i) {
+        const std::string teil = Prozentdekodiert(stuecke[i]);
+        EXPECT_TRUE(Texthilfen::GueltigesUTF8(teil)) << stuecke[i];
+        EXPECT_LE(stuecke[i].size(), 50u) << stuecke[i];
+        if (i + 1 < stuecke.size()) {
+          EXPECT_GE(stuecke[i].size(), 39u) << stuecke[i];
+        }
+        zusammen += teil;
+      }
+      EXPECT_EQ(zusammen, name);
+    }
+  }
+  // The euro sign where the old cut fell inside it: it moves whole into the second piece.
+  EXPECT_EQ(Dateinamenstuecke(Angehaengt(std::string(45, 'x') + "€" + std::string(10, 'y'))),
+            (std::vector<std::string>{std::string(45, 'x'), "%E2%82%AC" + std::string(10, 'y')}));
 }
 
 TEST(MimeNachrichtTest, NoMessageForAnAddressThatIsNotPlain) {

@@ -65,6 +65,23 @@ TEST_F(SMTPEinstellungenTest, FolderInPlaceOfTheFileIsUnreadable) {
   EXPECT_EQ(SMTPZugangLesen(ordner_.Pfad() / "smtp.ini").Stand, Zugangsstand::Unlesbar);
 }
 
+// A warning names the file by the path it was looked up under: made absolute, a link's own path
+// rather than its target's.
+TEST_F(SMTPEinstellungenTest, NamesTheFileAsLookedUp) {
+  const auto echt = Schreiben(kVollstaendig, kNurBesitzer | perms::others_read);
+  const auto verweis = ordner_.Pfad() / "verweis.ini";
+  std::filesystem::create_symlink(echt, verweis);
+  const auto vorher = std::filesystem::current_path();
+  std::filesystem::current_path(ordner_.Pfad());
+  const SMTPZugang relativ = SMTPZugangLesen("smtp.ini");
+  const SMTPZugang ueberVerweis = SMTPZugangLesen("verweis.ini");
+  std::filesystem::current_path(vorher);
+  EXPECT_EQ(relativ.Stand, Zugangsstand::ZuOffen);
+  EXPECT_EQ(relativ.Datei, ordner_.Pfad() / "smtp.ini");
+  EXPECT_EQ(ueberVerweis.Stand, Zugangsstand::ZuOffen);
+  EXPECT_EQ(ueberVerweis.Datei, ordner_.Pfad() / "verweis.ini");
+}
+
 struct Rechtefall {
   const char* name;
   perms rechte;
@@ -151,6 +168,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Zugangsstand::Ungueltig},
         Inhaltsfall{"PasswordWithControlCharacter", kServerUndKonto + "SMTPPasswort=ge\theim\n",
                     Zugangsstand::Ungueltig},
+        Inhaltsfall{"PasswordWithDel", kServerUndKonto + "SMTPPasswort=ge\x7Fheim\n",
+                    Zugangsstand::Ungueltig},
+        // The C1 controls U+0080 to U+009F (U+0085 is a line break); U+00A0 and the bytes of
+        // other characters, such as the 0x82 inside "€", stay, and so does a password that is
+        // not UTF-8 at all.
+        Inhaltsfall{"PasswordWithU0080", kServerUndKonto + "SMTPPasswort=ge\xC2\x80heim\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"PasswordWithU009F", kServerUndKonto + "SMTPPasswort=ge\xC2\x9Fheim\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"CertificateWithNextLine",
+                    std::string(kVollstaendig) + "SMTPZertifikat=ca\xC2\x85.pem\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"PasswordWithU00A0AndEuro",
+                    kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xE2\x82\xACim\n",
+                    Zugangsstand::Eingerichtet},
+        Inhaltsfall{"PasswordInLatin1",
+                    kServerUndKonto + "SMTPPasswort=Gr\xFC\xDF"
+                                      "e\n",
+                    Zugangsstand::Eingerichtet},
         Inhaltsfall{"Oversized", kVollstaendig + std::string(kEinstellungsdateiMaxBytes, '#'),
                     Zugangsstand::Ungueltig}),
     [](const auto& info) { return std::string(info.param.name); });
