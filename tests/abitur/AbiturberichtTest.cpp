@@ -7,6 +7,7 @@
 
 #include "abitur/AbiturFach.h"
 #include "abitur/AbiturStatistik.h"
+#include "abitur/Abiturberichtfall.h"
 #include "abitur/Abiturdaten.h"
 #include "abitur/Abiturprognose.h"
 #include "abitur/Abiturregelwerk.h"
@@ -18,13 +19,7 @@
 namespace ziru {
 namespace {
 
-using abiturtest::Abiturient;
-using abiturtest::Pruefungsnoten;
-
-// A status that no analysis sets, to see which endings leave it alone.
-const std::string kAlterStatus = "(vorher)";
-
-const std::string kOffen = "• Die Abiturprüfung ist noch nicht abgeschlossen.\r";
+using namespace abiturtest;
 
 // --- The report on the sample career, figures from the rule set's formulas -------------------
 
@@ -66,6 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "W Die Abiturprüfung ist bestanden!\rErreichte Punktsumme: 185",
                     "bestanden"},
+        // 25 in every subject: exactly the total and the minimum that pass; one grade less
+        // fails on the total.
+        BerichtFall{"GenauHundertPunkte",
+                    {{"05", "05", "05"}, {"", "", "", "05"}, ""},
+                    {},
+                    "W Die Abiturprüfung ist bestanden!\rErreichte Punktsumme: 100",
+                    "bestanden"},
+        BerichtFall{"FuenfUnterHundertPunkten",
+                    {{"05", "05", "04"}, {"", "", "", "05"}, ""},
+                    {},
+                    "• Die Abiturprüfung ist nicht bestanden!\rErreichte Punktsumme: 95",
+                    "nicht bestanden"},
         // 20 + 15 + 25 + 20: every subject but one below 25 as well, yet the total decides.
         BerichtFall{"UnterHundertPunkten",
                     {{"04", "03", "05"}, {"", "", "", "04"}, ""},
@@ -136,73 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The forecast endings, figures set by hand ------------------------------------------------
 
-// Subjects D, M, E, GE with written grade 10 and course average 10 (no deviation), subject 4
-// orally graded; the oral exams of subjects 1 to 3 are scheduled and not yet graded, except
-// where a row marks a subject complete.
-struct PrognoseFall {
-  const char* name;
-  std::array<std::int32_t, 4> AbiGesamt;
-  std::array<std::int32_t, 3> PunkteOptimal;
-  std::int32_t Block2Summe;
-  std::int32_t AbiMaximal;
-  std::array<bool, 3> abgeschlossen;
-  std::string bericht;
-  std::string status;
-};
-
 class AbiturberichtPrognose : public abiturtest::MitAbiturRegelwerk,
                               public ::testing::WithParamInterface<PrognoseFall> {};
 
-Abiturdaten OffeneMuendlichePruefungen() {
-  Abiturdaten abi;
-  const std::array<const char*, 4> kuerzel = {"D", "M", "E", "GE"};
-  for (std::int32_t i = 1; i <= 4; ++i) {
-    AbiturFach& fach = *abi.LiefereAbiturfach(i);
-    fach.Kuerzel = kuerzel[static_cast<std::size_t>(i - 1)];
-    fach.NoteDurchschnitt = "10";
-    if (i < 4) {
-      fach.NoteSchriftlich = "10";
-      fach.SetzeMuendlichePruefung(true);
-    } else {
-      fach.NoteMuendlich = "10";
-    }
-  }
-  return abi;
-}
-
 TEST_P(AbiturberichtPrognose, BerichtUndStatus) {
-  const PrognoseFall& fall = GetParam();
-  Abiturdaten abi = OffeneMuendlichePruefungen();
-  for (std::int32_t i = 1; i <= 3; ++i)
-    if (fall.abgeschlossen[static_cast<std::size_t>(i - 1)])
-      abi.LiefereAbiturfach(i)->NoteMuendlich = "05";
-  abi.Status = kAlterStatus;
-  AbiturStatistik statistik;
-  Abiturprognose prognose;
-  for (std::size_t i = 1; i <= 4; ++i)
-    statistik.AbiGesamt[i] = fall.AbiGesamt[i - 1];
-  for (std::size_t i = 1; i <= 3; ++i)
-    prognose.PunkteOptimal[i] = fall.PunkteOptimal[i - 1];
-  statistik.Block2Summe = fall.Block2Summe;
-  prognose.AbiMaximal = fall.AbiMaximal;
-
-  EXPECT_EQ(abi.PruefAnalyse(statistik, prognose), fall.bericht);
-  EXPECT_EQ(abi.Status, fall.status);
+  PruefeBericht(GetParam());
 }
-
-const std::string kLeistungsfach =
-    kOffen + "\rMindestens in einem Leistungsfach müssen 25 Punkte erreicht werden.\r";
-const std::string kZweiFaecher =
-    kOffen + "\rIn zwei Prüfungsfächern müssen jeweils mindestens 25 Punkte erreicht werden.\r";
-const std::string kAlleVier =
-    "Insgesamt müssen in zwei Prüfungsfächern jeweils mindestens 25 Punkte erreicht werden.\r"
-    "Deshalb wurde auch im 3.Fach eine Prüfung angesetzt.\r";
-const std::string kPunkteregel =
-    "\rIm Abiturbereich müssen mindestens 100 Punkte erreicht werden.\r";
-const std::string kNochErreichbar =
-    "Durch die ausstehenden Prüfungen kann diese Punktzahl noch erreicht werden.\r";
-const std::string kNichtErfuellbar =
-    "Die Bedingung kann demnach nicht mehr erfüllt werden.\rDie Abiturprüfung ist nicht bestanden!";
 
 INSTANTIATE_TEST_SUITE_P(
     , AbiturberichtPrognose,
@@ -365,19 +311,6 @@ TEST_F(AbiturberichtPrognose, StatusBleibtBeiFehlendenNoten) {
 
 using AbiturPruefungAnsetzen = abiturtest::MitAbiturRegelwerk;
 
-// Subjects 1 to 3 with written grades and no oral exam scheduled.
-Abiturdaten OhneMuendlichePruefungen() {
-  Abiturdaten abi = OffeneMuendlichePruefungen();
-  for (std::int32_t i = 1; i <= 3; ++i)
-    abi.LiefereAbiturfach(i)->SetzeMuendlichePruefung(false);
-  return abi;
-}
-
-std::array<bool, 3> Angesetzt(const Abiturdaten& abi) {
-  return {abi.LiefereAbiturfach(1)->angesetzt, abi.LiefereAbiturfach(2)->angesetzt,
-          abi.LiefereAbiturfach(3)->angesetzt};
-}
-
 TEST_F(AbiturPruefungAnsetzen, WegenPunkteRegel) {
   Abiturprognose prognose;
   prognose.AbipruefungMaximal = {0, 25, 30, 40, 10};
@@ -421,7 +354,9 @@ TEST_F(AbiturPruefungAnsetzen, WegenAbiturRegel) {
     std::int32_t maximal;
     bool angesetzt;
   };
-  for (const Zeile z : {Zeile{99, 100, true}, Zeile{100, 150, false}, Zeile{99, 99, false}}) {
+  // The total so far against 100 (99, 100, 101), and the highest reachable total against 100.
+  for (const Zeile z : {Zeile{99, 100, true}, Zeile{100, 150, false}, Zeile{99, 99, false},
+                        Zeile{101, 150, false}, Zeile{99, 101, true}, Zeile{99, 150, true}}) {
     Abiturdaten abi = OhneMuendlichePruefungen();
     Abiturprognose prognose;
     prognose.AbiMaximal = z.maximal;

@@ -1,25 +1,27 @@
 // Fuzz target: the Abitur evaluation (point totals, forecast, pass/fail report and the oral-exam
 // scheduling rules) over fuzzed exam grades, Abitur subjects, course grades and formula texts on
 // a small loaded block. It must neither crash nor hang, change nothing of the pupil but the
-// verdict, and give a report whose verdict agrees with the figures.
+// verdict, give a report whose verdict and rules agree with the figures, and schedule exactly the
+// oral exams that the figures call for. How the bytes make a case: Abitureingabe.h.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "abitur/AbiturFach.h"
 #include "abitur/AbiturStatistik.h"
 #include "abitur/Abiturdaten.h"
 #include "abitur/Abiturfaelle.h"
 #include "abitur/Abiturprognose.h"
-#include "pupil/FachDaten.h"
-#include "pupil/Kurs.h"
+#include "fuzz/Abitureingabe.h"
 #include "pupil/Schueler.h"
 #include "regulations/Anwendungsdaten.h"
 #include "regulations/Datenstrom.h"
@@ -30,30 +32,10 @@
 #include "rules/Auswertung.h"
 #include "shell/Konfiguration.h"
 
-// Input := Abitur-record marks courses formula*
-//   Abitur-record  the Abitur data as its record holds them: learning achievement, subject codes,
-//                  oral-exam flags, written and oral grades
-//   marks          Kurztext, one byte per subject of the sample career (D, M, E, GE, PH, SP): the
-//                  Abitur subject it is, byte % 5 (0: none)
-//   courses        Kurztext, one byte per course of the qualification phase (subject after
-//                  subject, half-years 3 to 6): bits 0-3 the points, bit 4 attested ("A") instead,
-//                  bit 5 not counted (no mark 7), bit 6 an advanced course (mark 1), bit 7 not
-//                  taken
-//   formula        the rest, lines separated by line feeds: the first byte picks formula number
-//                  14 + byte % 40, the rest of the line is its text; a line of that byte alone
-//                  removes the formula
-// The pupil is the sample career of the Abitur tests with these marks and courses; its Abitur
-// data is the record's, the subjects then filled from the career as the program does (a subject
-// keeps its grades where the record names the same code). Formulas not named keep the realistic
-// texts of the Abitur tests.
 namespace {
 
 using namespace ziru;
-
-constexpr std::int32_t kErsteFormel = 14;
-constexpr std::int32_t kFormelnummern = 40;
-constexpr std::int32_t kErstesQHalbjahr = 3;
-constexpr std::int32_t kQHalbjahre = 4;
+using namespace ziru::abiturfuzz;
 
 // A verdict that no report sets, to see which endings leave it alone.
 const std::string kAlterStatus = "(vorher)";
@@ -121,13 +103,21 @@ void PruefeZahlen(const AbiturStatistik& st, const Abiturprognose& pr) {
   if (st.EndSumme != Geklemmt(std::int64_t{st.Block1Summe} + st.Block2Summe)) std::abort();
 }
 
+std::int32_t Mindestpunkte(const Abiturdaten& abi) {
+  return abi.mitLernleistung ? 20 : 25;
+}
+
+bool Unter(const Abiturdaten& abi, const AbiturStatistik& st, std::size_t i) {
+  return st.AbiGesamt[i] < Mindestpunkte(abi);
+}
+
 // The verdict once every grade is in: the first row that holds of the report's table.
 std::string Urteil(const Abiturdaten& abi, const AbiturStatistik& st) {
-  const std::int32_t mindest = abi.mitLernleistung ? 20 : 25;
+  const std::int32_t mindest = Mindestpunkte(abi);
   int unter = 0;
   for (std::size_t i = 1; i <= 4; ++i)
-    if (st.AbiGesamt[i] < mindest) ++unter;
-  const bool beideLK = st.AbiGesamt[1] < mindest && st.AbiGesamt[2] < mindest;
+    if (Unter(abi, st, i)) ++unter;
+  const bool beideLK = Unter(abi, st, 1) && Unter(abi, st, 2);
   const std::string summe = std::to_string(st.Block2Summe);
   const std::string t = std::to_string(mindest);
   const std::string nicht = "• Die Abiturprüfung ist nicht bestanden!\r";
@@ -144,7 +134,57 @@ bool NotenFehlen(const Abiturdaten& abi) {
   return false;
 }
 
-void PruefeBericht(const Abiturdaten& abi, const AbiturStatistik& st, const std::string& bericht) {
+bool Enthaelt(const std::string& text, std::string_view teil) {
+  return text.find(teil) != std::string::npos;
+}
+
+// Only oral exams are outstanding: which rules the report must state, and whether it must fail,
+// from the figures. A subject can still reach the minimum while its exam is open and it needs at
+// most 15 oral points.
+void PruefePrognose(const Abiturdaten& abi, const AbiturStatistik& st, const Abiturprognose& pr,
+                    const std::string& bericht) {
+  const auto erreichbar = [&](std::size_t i) {
+    return !abi.LiefereAbiturfach(static_cast<std::int32_t>(i))->Abgeschlossen() &&
+           pr.PunkteOptimal[i] <= 15;
+  };
+  int unter = 0;
+  for (std::size_t i = 1; i <= 4; ++i)
+    if (Unter(abi, st, i)) ++unter;
+  const bool leistungskursregel = Unter(abi, st, 1) && Unter(abi, st, 2);
+  const bool zweiFaecherregel = !leistungskursregel && unter == 3;
+  bool unerfuellbar = false;
+  bool drittesFach = false;
+  if (leistungskursregel) {
+    const int lk = erreichbar(1) + erreichbar(2);
+    drittesFach = lk > 0 && unter == 4;
+    unerfuellbar = lk == 0 || (drittesFach && lk + erreichbar(3) < 2);
+  } else if (zweiFaecherregel) {
+    int noch = 0;
+    for (std::size_t j = 1; j <= 3; ++j)
+      if (Unter(abi, st, j) && erreichbar(j)) ++noch;
+    unerfuellbar = noch == 0;
+  }
+  const bool punkteregel = !unerfuellbar && st.Block2Summe < 100;
+  const bool durchgefallen = unerfuellbar || (punkteregel && pr.AbiMaximal < 100);
+  // A written result 4 points or more from the course average.
+  bool abweichung = false;
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    const AbiturFach& f = *abi.LiefereAbiturfach(i);
+    const double abstand = f.PunkteSchriftlich() - Texthilfen::Zahlwert(f.NoteDurchschnitt);
+    if (std::fabs(abstand) >= 4.0 && !f.Abgeschlossen()) abweichung = true;
+  }
+  if (Enthaelt(bericht, "Abweichungsprüfungen sind") != abweichung ||
+      Enthaelt(bericht, "Mindestens in einem Leistungsfach") != leistungskursregel ||
+      Enthaelt(bericht, "Deshalb wurde auch im 3.Fach") != drittesFach ||
+      Enthaelt(bericht, "In zwei Prüfungsfächern müssen") != zweiFaecherregel ||
+      Enthaelt(bericht, "Die Bedingung kann demnach nicht mehr erfüllt werden.") != unerfuellbar ||
+      Enthaelt(bericht, "Im Abiturbereich müssen mindestens 100 Punkte") != punkteregel ||
+      (abi.Status == kNichtBestanden) != durchgefallen)
+    std::abort();
+}
+
+void PruefeBericht(const Abiturdaten& abi, const AbiturStatistik& st, const Abiturprognose& pr,
+                   const std::string& bericht) {
   if (!bericht.starts_with("• ") && !bericht.starts_with("W ")) std::abort();
   // Carriage returns are the report's only line end; the texts are UTF-8.
   if (bericht.find('\n') != std::string::npos || !Texthilfen::GueltigesUTF8(bericht)) std::abort();
@@ -159,28 +199,31 @@ void PruefeBericht(const Abiturdaten& abi, const AbiturStatistik& st, const std:
   } else if (NotenFehlen(abi)) {
     if (bericht.find(kFehlendeNoten) == std::string::npos || abi.Status != kAlterStatus)
       std::abort();
-  } else if (bericht.find(kFehlendeNoten) != std::string::npos) {
-    std::abort();
+  } else {
+    if (Enthaelt(bericht, kFehlendeNoten)) std::abort();
+    PruefePrognose(abi, st, pr, bericht);
   }
 }
 
-// A set of subject numbers that holds nothing outside the allowed ones.
-bool Innerhalb(const Menge& m, std::int32_t von, std::int32_t bis) {
-  std::int32_t drin = 0;
-  for (std::int32_t i = von; i <= bis; ++i)
-    if (m.Enthalten(i)) ++drin;
-  return drin == m.Anzahl();
+// Two sets of exam-subject numbers hold the same subjects and nothing else.
+bool GleicheFaecher(const Menge& a, const Menge& b) {
+  for (std::int32_t i = 1; i <= Abiturdaten::kFaecher; ++i)
+    if (a.Enthalten(i) != b.Enthalten(i)) return false;
+  return a.Anzahl() == b.Anzahl();
 }
 
-// The scheduling rules, on a copy: they change the oral-exam flags of subjects 1 to 3 only, and
-// every subject they report scheduled has its exam scheduled exactly when its written grade is in.
+// The scheduling rules, on a copy: each schedules exactly the subjects that its bounds pick (an
+// exam takes place once the written grade is in), and they change the oral-exam flags of
+// subjects 1 to 3 only.
 void PruefeAnsetzung(const Abiturdaten& abi, const AbiturStatistik& st, const Abiturprognose& pr) {
   Abiturdaten kopie = abi.Clone();
   const std::string vorher = Abiturbild(kopie, false, true);
-  const std::int32_t mindest = abi.mitLernleistung ? 20 : 25;
+  const auto reicht = [&](std::int32_t i) {
+    return pr.AbipruefungMaximal[static_cast<std::size_t>(i)] >= Mindestpunkte(abi);
+  };
   Menge unter;
   for (std::int32_t i = 1; i <= Abiturdaten::kFaecher; ++i)
-    if (st.AbiGesamt[static_cast<std::size_t>(i)] < mindest) unter.Einfuegen(i);
+    if (Unter(abi, st, static_cast<std::size_t>(i))) unter.Einfuegen(i);
   const auto angesetzt = [&kopie](const Menge& m) {
     for (std::int32_t i = 1; i <= 3; ++i) {
       const AbiturFach& f = *kopie.LiefereAbiturfach(i);
@@ -189,15 +232,29 @@ void PruefeAnsetzung(const Abiturdaten& abi, const AbiturStatistik& st, const Ab
   };
 
   kopie.SetzePruefungWegenAbweichung();
-  const Menge lk = kopie.SetzePruefungWegenLKRegel(pr);
-  if (!Innerhalb(lk, 1, 2)) std::abort();
+  Menge lk;
+  for (std::int32_t i = 1; i <= 2; ++i)
+    if (reicht(i)) lk.Einfuegen(i);
+  const Menge lkAngesetzt = kopie.SetzePruefungWegenLKRegel(pr);
+  if (!GleicheFaecher(lkAngesetzt, lk)) std::abort();
   angesetzt(lk);
-  const Menge punkte = kopie.SetzePruefungWegenPunkteRegel(unter, pr);
-  if (!Innerhalb(punkte, 1, 3)) std::abort();
+
+  // Both advanced courses and one more below: the third waits for them.
+  const bool dritterWartet = unter.Anzahl() == 3 && unter.Enthalten(1) && unter.Enthalten(2);
+  Menge punkte;
   for (std::int32_t i = 1; i <= 3; ++i)
-    if (punkte.Enthalten(i) && !unter.Enthalten(i)) std::abort();
+    if (unter.Enthalten(i) && reicht(i) && !(i == 3 && dritterWartet)) punkte.Einfuegen(i);
+  if (unter.Anzahl() - punkte.Anzahl() > 2) punkte.Leeren();
+  const Menge punkteAngesetzt = kopie.SetzePruefungWegenPunkteRegel(unter, pr);
+  if (!GleicheFaecher(punkteAngesetzt, punkte)) std::abort();
   angesetzt(punkte);
+
+  const std::string vorAbiturregel = Abiturbild(kopie, true, true);
   kopie.SetzePruefungWegenAbiturRegel(st.Block2Summe, pr);
+  if (st.Block2Summe < 100 && pr.AbiMaximal >= 100)
+    angesetzt(Menge::Aus(",1,2,3,"));
+  else if (Abiturbild(kopie, true, true) != vorAbiturregel)
+    std::abort();
   if (Abiturbild(kopie, false, true) != vorher) std::abort();
 }
 
@@ -211,151 +268,273 @@ void Auswerten(Schueler& schueler) {
     const Abiturprognose prognose(schueler);
     PruefeZahlen(statistik, prognose);
     const std::string bericht = abi.PruefAnalyse(statistik, prognose);
-    PruefeBericht(abi, statistik, bericht);
+    PruefeBericht(abi, statistik, prognose, bericht);
     // The report as the check messages show it: figures made afresh, the same text.
     if (Auswertung(schueler).FehlerText(abiturtest::kBerichtsmeldung) != bericht) std::abort();
     PruefeAnsetzung(abi, statistik, prognose);
   } catch (const NilObjectException&) {
-    // A formula that the rule set lacks: the figures cannot be made, and the program reports the
-    // missing object.
+    // An object that the rule data lack (the pupil's rule-set version, a formula, a subject group
+    // or an Abitur subject that a formula text names): the figures cannot be made, and the
+    // program reports the missing object.
   }
   // The evaluation reads the pupil; it changes nothing but the verdict.
   if (Satz(schueler) != satz || Abiturbild(abi, true, false) != bild) std::abort();
 }
 
-// The sample career with the Abitur marks and the courses of the input.
-std::vector<abiturtest::Laufbahnfach> Laufbahn(std::string_view marken) {
-  std::vector<abiturtest::Laufbahnfach> laufbahn = abiturtest::Musterlaufbahn();
-  for (std::size_t k = 0; k < laufbahn.size(); ++k) {
-    const int mark = k < marken.size() ? static_cast<std::uint8_t>(marken[k]) % 5 : 0;
-    laufbahn[k].Fachmarkierung = mark ? "," + std::to_string(mark) + "," : "";
-  }
-  return laufbahn;
+// Bytes that are no record, read as the Abitur record: what is read writes back whole.
+void PruefeFremdenSatz(std::string_view bytes) {
+  Datenstrom strom{std::string(bytes)};
+  const Abiturdaten gelesen(strom);
+  if (!strom.Fehlerhaft()) PruefeAbiturRundreise(gelesen);
 }
 
-void KurseSetzen(Schueler& schueler, std::string_view kurse) {
-  const std::vector<abiturtest::Laufbahnfach> laufbahn = abiturtest::Musterlaufbahn();
-  for (std::size_t j = 0; j < kurse.size() && j / kQHalbjahre < laufbahn.size(); ++j) {
-    FachDaten* fach = schueler.Laufbahn.FindeFachdaten(laufbahn[j / kQHalbjahre].Kuerzel);
-    Kurs* kurs =
-        fach ? fach->KursZeigen(kErstesQHalbjahr + static_cast<std::int32_t>(j % kQHalbjahre))
-             : nullptr;
-    if (!kurs) continue;
-    const auto b = static_cast<std::uint8_t>(kurse[j]);
-    const int punkte = b & 0x0F;
-    kurs->Note = (b & 0x10) ? "A" : (punkte < 10 ? "0" : "") + std::to_string(punkte);
-    kurs->Markierung =
-        Menge::Aus(std::string((b & 0x40) ? ",1" : ",0") + ((b & 0x20) ? "," : ",7,"));
-    kurs->vorhanden = !(b & 0x80);
+// The seeds: every ending of the report, and each bound at which a verdict or a line of the report
+// turns, one below, at and one above, with the realistic formulas moved by their variants.
+void SaatenSchreiben(const std::string& o) {
+  // Endings. The sample: 55 + 35 + 45 + 50, passed.
+  Saat().Schreiben(o, "bestanden");
+  Saat()
+      .Schriftlich(1, "04")
+      .Schriftlich(2, "03")
+      .Schriftlich(3, "05")
+      .Muendlich(4, "04")
+      .Schreiben(o, "unter-hundert");
+  Saat().Schriftlich(1, "04").Schriftlich(2, "03").Schriftlich(3, "12").Schreiben(
+      o, "beide-leistungskurse");
+  Saat()
+      .Schriftlich(1, "12")
+      .Schriftlich(2, "03")
+      .Schriftlich(3, "04")
+      .Muendlich(4, "04")
+      .Schreiben(o, "nur-ein-fach");
+  Saat().Schriftlich(2, "").Lernleistung("").Schreiben(o, "noten-fehlen");
+  Saat()
+      .Schriftlich(1, "02")
+      .Angesetzt(1)
+      .Muendlich(1, "03")
+      .Schriftlich(2, "02")
+      .Angesetzt(2)
+      .Formel(41, kPlus, 5)
+      .Schreiben(o, "leistungskursregel-unerfuellbar");
+  // All four below at 01 with the exams of subjects 1 to 3 open, each needing 13 oral points:
+  // subjects 2 and 3, or subject 2 alone, moved out of reach.
+  const auto alleVierOffen = [] {
+    return Saat()
+        .Schriftlich(1, "01")
+        .Schriftlich(2, "01")
+        .Schriftlich(3, "01")
+        .Muendlich(4, "01")
+        .Angesetzt(1)
+        .Angesetzt(2)
+        .Angesetzt(3);
+  };
+  alleVierOffen().Formel(41, kPlus, 3).Formel(42, kPlus, 3).Schreiben(o, "alle-vier-unerfuellbar");
+  alleVierOffen().Formel(41, kPlus, 3).Schreiben(o, "alle-vier-zwei-erreichbar");
+  // Subjects 2, 3 and 4 below, the exams of 2 and 3 open: both, or subject 3 alone, out of reach.
+  const auto zweiFaecherOffen = [] {
+    return Saat()
+        .Schriftlich(1, "12")
+        .Schriftlich(2, "02")
+        .Schriftlich(3, "02")
+        .Muendlich(4, "02")
+        .Angesetzt(2)
+        .Angesetzt(3);
+  };
+  zweiFaecherOffen()
+      .Formel(41, kPlus, 5)
+      .Formel(42, kPlus, 5)
+      .Schreiben(o, "zwei-faecher-unerfuellbar");
+  zweiFaecherOffen().Formel(42, kPlus, 5).Schreiben(o, "zwei-faecher-erfuellbar");
+  Saat()
+      .Schriftlich(1, "11")
+      .Angesetzt(1)
+      .Freiwillig(3)
+      .Muendlich(3, "12")
+      .Lernleistung("13")
+      .Schreiben(o, "lernleistung-freiwillig");
+  Saat()
+      .Kurs(0, 0, 0x4C)
+      .Kurs(0, 1, 0x5B)
+      .Kurs(4, 2, 0x3B)
+      .Kurs(5, 3, 0x89)
+      .Marke(4, 3)
+      .Marke(2, 0)
+      .Schreiben(o, "kurse");
+  Saat()
+      .Text(16, "abipunkteS1*5+abipunkteL")
+      .Text(31, "(punkte({3-6,?,[1,7],?})*2+punkte({3-6,?,[0,7],?}))*40/27")
+      .Text(52, "15*5+[{3-6,?,[1],?}]")
+      .Text(30, "abipunkteM4+abipunkteL")
+      .Text(40, "")
+      .Schreiben(o, "formeltexte");
+  // A minority without the objects the figures need.
+  Saat().Art(kVersionZwei).Schreiben(o, "version-ohne-abiturformeln");
+  Saat().Art(kOhneVersion).Schreiben(o, "ohne-version");
+
+  // Bounds. 25 in every subject is 100 in all; formula 30 moves the total by 1.
+  const auto fuenfer = [] {
+    return Saat().Schriftlich(1, "05").Schriftlich(2, "05").Schriftlich(3, "05").Muendlich(4, "05");
+  };
+  fuenfer().Formel(30, kMinus, 1).Schreiben(o, "ende-summe-99");
+  fuenfer().Schreiben(o, "ende-summe-100");
+  fuenfer().Formel(30, kPlus, 1).Schreiben(o, "ende-summe-101");
+  // Subject 2 at 25 (20 with the learning achievement) moved by 1 while subject 1 is below and
+  // the total above 100: 10 + 25 + 45 + 50, with the learning achievement 8 + 20 + 36 + 40 + 48.
+  for (const auto& [name, variante] :
+       {std::pair{"24", kMinus}, {"25", kRealistisch}, {"26", kPlus}}) {
+    Saat()
+        .Schriftlich(1, "02")
+        .Schriftlich(2, "05")
+        .Formel(17, variante, 1)
+        .Schreiben(o, std::string("ende-leistungskurs-") + name);
+    Saat()
+        .Schriftlich(1, "02")
+        .Schriftlich(2, "05")
+        .Lernleistung("12")
+        .Formel(21, variante, 1)
+        .Schreiben(o, std::string("ende-lernleistung-leistungskurs-") + name);
+    // Subject 4 against 25 while subjects 2 and 3 are below.
+    Saat()
+        .Schriftlich(1, "12")
+        .Schriftlich(2, "02")
+        .Schriftlich(3, "02")
+        .Muendlich(4, "05")
+        .Formel(19, variante, 1)
+        .Schreiben(o, std::string("ende-fach4-") + name);
+    // The same with the exams of subjects 2 and 3 open: the two-subject rule or nothing to say.
+    Saat()
+        .Schriftlich(1, "12")
+        .Schriftlich(2, "02")
+        .Angesetzt(2)
+        .Schriftlich(3, "02")
+        .Angesetzt(3)
+        .Muendlich(4, "05")
+        .Formel(19, variante, 1)
+        .Schreiben(o, std::string("prognose-fach4-") + name);
+    // The highest result that subject 1's oral exam can bring against 25, for the scheduling rules.
+    Saat()
+        .Schriftlich(1, "02")
+        .Formel(34, kZahl, std::stoi(name))
+        .Schreiben(o, std::string("maximal-fach1-") + name);
   }
-}
-
-// The block with the input's formula lines in place of the realistic ones; nullptr when it does
-// not load.
-std::unique_ptr<APODatei> MitFormeln(std::string_view zeilen) {
-  std::vector<regelwerk::BerechnungSatz> formeln = abiturtest::Rechenformeln();
-  std::size_t anfang = 0;
-  while (anfang < zeilen.size()) {
-    std::size_t ende = zeilen.find('\n', anfang);
-    if (ende == std::string_view::npos) ende = zeilen.size();
-    const std::string_view zeile = zeilen.substr(anfang, ende - anfang);
-    anfang = ende + 1;
-    if (zeile.empty()) continue;
-    const std::int32_t nummer =
-        kErsteFormel + static_cast<std::uint8_t>(zeile.front()) % kFormelnummern;
-    formeln = abiturtest::Ohne(std::move(formeln), nummer);
-    if (zeile.size() > 1)
-      formeln.push_back({nummer, "Formel " + std::to_string(nummer), std::string(zeile.substr(1))});
-  }
-  return regelwerk::Lesen(abiturtest::Abiturblock(std::move(formeln)));
-}
-
-// --- Seeds ----------------------------------------------------------------------------------
-
-struct Saat {
-  abiturtest::Pruefungsnoten noten;
-  std::string marken = std::string("\x01\x02\x03\x04\x00\x00", 6);
-  std::string kurse{};
-  std::vector<std::pair<std::int32_t, std::string>> formeln{};
-  // Oral exams of subjects 1 to 3 scheduled, and voluntary ones.
-  std::vector<bool> angesetzt{};
-  std::vector<bool> freiwillig{};
-};
-
-void SaatSchreiben(const std::string& ordner, const std::string& name, const Saat& saat) {
-  auto schueler = abiturtest::Abiturient(saat.noten);
-  for (std::size_t k = 0; k < saat.angesetzt.size(); ++k)
-    schueler->Abitur.LiefereAbiturfach(static_cast<std::int32_t>(k + 1))->angesetzt =
-        saat.angesetzt[k];
-  for (std::size_t k = 0; k < saat.freiwillig.size(); ++k)
-    schueler->Abitur.LiefereAbiturfach(static_cast<std::int32_t>(k + 1))->freiwillig =
-        saat.freiwillig[k];
-  Datenstrom strom;
-  schueler->Abitur.Speichern(strom);
-  strom.SchreibeKurztext(saat.marken);
-  strom.SchreibeKurztext(saat.kurse);
-  std::string eingabe = strom.Daten();
-  for (const auto& [nummer, text] : saat.formeln)
-    eingabe += static_cast<char>(nummer - kErsteFormel) + text + "\n";
-  std::ofstream(ordner + "/" + name, std::ios::binary) << eingabe;
+  // The oral points needed against 16: both advanced courses at 0 with their exams open; subject 2
+  // cannot reach 25, subject 1 needs 15, 16 or 17.
+  for (int d = 0; d <= 2; ++d)
+    Saat()
+        .Schriftlich(1, "00")
+        .Schriftlich(2, "00")
+        .Angesetzt(1)
+        .Angesetzt(2)
+        .Formel(41, kPlus, 1)
+        .Formel(40, kPlus, d)
+        .Schreiben(o, "noetig-" + std::to_string(15 + d));
+  // Forecast: subject 1's exam open at (16 + 0) * 5 / 3, 27 made whole, the others 25: 102 in
+  // all, of which formula 30 takes 3, 2 or 1. With subjects 2 and 3 reaching at most 12 + 13
+  // (13 + 13, 13 + 14) in place of 42 + 42, the highest reachable total is -3 + 52 + 25 + 25 + 25
+  // = 99 (100, 101) for a total of 99.
+  const auto offen = [] {
+    return Saat()
+        .Schriftlich(1, "08")
+        .Angesetzt(1)
+        .Schriftlich(2, "05")
+        .Schriftlich(3, "05")
+        .Muendlich(4, "05");
+  };
+  offen().Formel(30, kMinus, 3).Schreiben(o, "prognose-summe-99");
+  offen().Formel(30, kMinus, 2).Schreiben(o, "prognose-summe-100");
+  offen().Formel(30, kMinus, 1).Schreiben(o, "prognose-summe-101");
+  for (const auto& [name, zwei, drei] :
+       {std::tuple{"99", 12, 13}, {"100", 13, 13}, {"101", 13, 14}})
+    offen()
+        .Formel(30, kMinus, 3)
+        .Formel(35, kZahl, zwei)
+        .Formel(36, kZahl, drei)
+        .Schreiben(o, std::string("prognose-maximal-") + name);
+  // The advanced-course rule with the learning achievement: 20 to reach.
+  Saat()
+      .Lernleistung("12")
+      .Schriftlich(1, "02")
+      .Angesetzt(1)
+      .Schriftlich(2, "02")
+      .Angesetzt(2)
+      .Schreiben(o, "lernleistung-leistungskursregel");
+  // Subject 3 at 25 moved by 1 while the others are below with their exams open: four subjects
+  // below bring subject 3 into the advanced-course rule, three do not.
+  for (const auto& [name, variante] :
+       {std::pair{"24", kMinus}, {"25", kRealistisch}, {"26", kPlus}})
+    Saat()
+        .Schriftlich(1, "01")
+        .Angesetzt(1)
+        .Schriftlich(2, "01")
+        .Angesetzt(2)
+        .Schriftlich(3, "05")
+        .Muendlich(4, "01")
+        .Formel(18, variante, 1)
+        .Schreiben(o, std::string("prognose-fach3-") + name);
+  // The points rule of the scheduling with subjects 1, 3 and 4 below (all four with subject 2
+  // at 02 as well): how many of them stay below whatever the oral exams bring, against 2.
+  const auto dreiUnter = [] {
+    return Saat().Schriftlich(1, "02").Schriftlich(2, "12").Schriftlich(3, "02").Muendlich(4, "02");
+  };
+  dreiUnter().Formel(36, kZahl, 24).Schreiben(o, "punkteregel-zwei-bleiben-unter");
+  dreiUnter()
+      .Formel(34, kZahl, 24)
+      .Formel(36, kZahl, 24)
+      .Schreiben(o, "punkteregel-drei-bleiben-unter");
+  dreiUnter()
+      .Schriftlich(2, "02")
+      .Formel(35, kZahl, 24)
+      .Formel(36, kZahl, 24)
+      .Schreiben(o, "punkteregel-alle-vier-eines-reicht");
+  // The Abitur rule of the scheduling: 25 + 25 + 50 + 25 less 26, 25 or 24 by formula 30 against
+  // 100, subject 3 without a deviation, so that only this rule can schedule its exam; and for a
+  // total of 99 the highest reachable total -26 + 42 + 42 + 16 (17, 18) + 25 against 100.
+  const auto abiturregel = [] {
+    return Saat().Schriftlich(1, "05").Schriftlich(2, "05").Schriftlich(3, "10").Muendlich(4, "05");
+  };
+  for (int d = 24; d <= 26; ++d)
+    abiturregel()
+        .Formel(30, kMinus, d)
+        .Schreiben(o, "abiturregel-summe-" + std::to_string(125 - d));
+  for (int c = 16; c <= 18; ++c)
+    abiturregel()
+        .Formel(30, kMinus, 26)
+        .Formel(36, kZahl, c)
+        .Schreiben(o, "abiturregel-maximal-" + std::to_string(83 + c));
+  // Subject 1's written 07 against its course average 10.75, 11 and 11.25 (the last Deutsch
+  // course 07, 08 or 09 in place of 10): 3.75, 4 and 4.25 apart, its oral exam open.
+  for (int punkte = 7; punkte <= 9; ++punkte)
+    Saat()
+        .Schriftlich(1, "07")
+        .Angesetzt(1)
+        .Kurs(0, 3, static_cast<std::uint8_t>(0x40 | punkte))
+        .Schreiben(o, "abweichung-" + std::to_string(punkte));
 }
 
 }  // namespace
 
 // Loads the block of the Abitur tests with its realistic formulas and the keyword table. With
-// ZIRU_SAAT set, writes the sample pupil with grades for each kind of report, and formula texts.
+// ZIRU_SAAT set, writes the seeds into that folder.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   RegelText::SchluesselwoerterInitialisieren();
   gAbiturblock = regelwerk::Lesen(abiturtest::Abiturblock(abiturtest::Rechenformeln()));
   APOVersionVorgabe = 1;
-  const char* ordner = std::getenv("ZIRU_SAAT");
-  if (!ordner) return 0;
-  const GeliehenerBlock geliehen(gAbiturblock);
-  const std::string o = ordner;
-  SaatSchreiben(o, "bestanden", {abiturtest::Musternoten()});
-  SaatSchreiben(o, "durchgefallen", {{{"04", "03", "05"}, {"", "", "", "04"}, ""}});
-  SaatSchreiben(o, "noten-fehlen", {{{"11", "", "09"}, {}, "", true}});
-  Saat muendlich{{{"02", "03", "01"}, {"", "", "", "10"}, ""}};
-  muendlich.angesetzt = {true, true, true};
-  SaatSchreiben(o, "muendlich-ausstehend", muendlich);
-  Saat lernleistung{{{"11", "07", "09"}, {"12", "", "", "10"}, "13"}};
-  lernleistung.angesetzt = {true, false, false};
-  lernleistung.freiwillig = {false, false, true};
-  SaatSchreiben(o, "lernleistung-freiwillig", lernleistung);
-  Saat kurse{abiturtest::Musternoten()};
-  kurse.kurse = std::string("\x4c\x4b\x4d\x4a\x49\x48\x4a\x49\x0a\x0a\x3b\x89\x18", 13);
-  SaatSchreiben(o, "kurse", kurse);
-  Saat formeln{abiturtest::Musternoten()};
-  formeln.formeln = {{16, "abipunkteS1*5+abipunkteL"},
-                     {31, "(punkte({3-6,?,[1,7],?})*2+punkte({3-6,?,[0,7],?}))*40/27"},
-                     {52, "15*5+[{3-6,?,[1],?}]"},
-                     {30, "abipunkteM5"},
-                     {40, ""}};
-  SaatSchreiben(o, "formeln", formeln);
+  if (const char* ordner = std::getenv("ZIRU_SAAT")) SaatenSchreiben(ordner);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  Datenstrom strom(std::string(reinterpret_cast<const char*>(daten), groesse));
-  Abiturdaten gelesen(strom);
-  const std::string marken = strom.LiesKurztext();
-  const std::string kurse = strom.LiesKurztext();
-  if (strom.Fehlerhaft()) return 0;
-  PruefeAbiturRundreise(gelesen);
-  const std::string_view formeln = std::string_view(strom.Daten()).substr(strom.Position());
-  // Rule texts come from files, which are valid UTF-8.
-  if (!Texthilfen::GueltigesUTF8(formeln)) return 0;
-
-  std::unique_ptr<APODatei> eigener;
-  if (!formeln.empty()) {
-    eigener = MitFormeln(formeln);
-    if (!eigener) return 0;
-  }
+  Kopf kopf{};
+  std::copy_n(daten, std::min(groesse, kKopf), kopf.begin());
+  const std::string_view rest =
+      groesse > kKopf
+          ? std::string_view(reinterpret_cast<const char*>(daten) + kKopf, groesse - kKopf)
+          : std::string_view();
+  PruefeFremdenSatz(rest);
+  std::unique_ptr<APODatei> eigener = BlockMitFormeln(kopf, rest);
   const GeliehenerBlock geliehen(eigener ? eigener : gAbiturblock);
-  auto schueler = abiturtest::Abiturient({}, Laufbahn(marken));
-  KurseSetzen(*schueler, kurse);
-  schueler->Abitur = gelesen;
-  schueler->AktualisiereAbiturDaten();
+  auto schueler = Pruefling(kopf);
+  PruefeAbiturRundreise(schueler->Abitur);
   Auswerten(*schueler);
   return 0;
 }
