@@ -56,6 +56,13 @@ class SendenTest : public Assistentumgebung {
 
   // The user's settings file of the mail account, with the given lines and access rights.
   void Konto(const std::string& zeilen, mode_t rechte = 0600) { zKonto->Schreiben(zeilen, rechte); }
+  // The same file reached through a symbolic link at the path the program looks it up under.
+  void KontoHinterVerweis(const std::string& zeilen, mode_t rechte) {
+    Konto(zeilen, rechte);
+    const auto echt = Einstellungsdatei().parent_path() / "echt.ini";
+    std::filesystem::rename(Einstellungsdatei(), echt);
+    std::filesystem::create_symlink(echt, Einstellungsdatei());
+  }
   void Konto() {
     Konto("[General]\nSMTPServer=localhost\nSMTPKonto=" + std::string(kKonto) +
           "\nSMTPPasswort=" + kPasswort + "\n");
@@ -244,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                   kFehler}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// The settings file holds a password: one that others may read is refused, and the warning
-// names the file to mend by the path the program looks it up under, a link's own path for a link.
-// Missing or incomplete settings keep their own warning.
+// The settings file holds a password: one that others may read or change is refused, and the
+// warning names the file to mend by the path the program looks it up under, a link's own path for a
+// link. Missing or incomplete settings keep their own warning.
 struct Kontodatei {
   const char* Name;
   std::function<void(SendenTest&)> Einrichten;
@@ -275,7 +282,7 @@ TEST_P(SendenKontodateiTest, NurDerBesitzerDarfSieLesen) {
       EXPECT_TRUE(Attrappen.Mail.Auftraege.empty());
       EXPECT_EQ(Warnungen, std::vector<std::string>{
                                "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine "
-                               "Datei lesen dürfen: " +
+                               "Datei lesen oder ändern dürfen: " +
                                zOrdner.Pfad().string() + "/konfig/ZIRUZurad/smtp.ini"});
       break;
     case Kontodatei::KeinKonto:
@@ -293,14 +300,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  Kontodatei::ZuOffen},
                       Kontodatei{"Rechte0604", [](SendenTest& t) { t.Konto(kVollesKonto, 0604); },
                                  Kontodatei::ZuOffen},
+                      // Others may change it, not read it: refused all the same, since a
+                      // changed server would receive the password.
+                      Kontodatei{"Rechte0620", [](SendenTest& t) { t.Konto(kVollesKonto, 0620); },
+                                 Kontodatei::ZuOffen},
+                      Kontodatei{"Rechte0602", [](SendenTest& t) { t.Konto(kVollesKonto, 0602); },
+                                 Kontodatei::ZuOffen},
                       Kontodatei{"VerweisAufRechte0644",
-                                 [](SendenTest& t) {
-                                   t.Konto(kVollesKonto, 0644);
-                                   const auto echt =
-                                       t.Einstellungsdatei().parent_path() / "echt.ini";
-                                   std::filesystem::rename(t.Einstellungsdatei(), echt);
-                                   std::filesystem::create_symlink(echt, t.Einstellungsdatei());
-                                 },
+                                 [](SendenTest& t) { t.KontoHinterVerweis(kVollesKonto, 0644); },
+                                 Kontodatei::ZuOffen},
+                      Kontodatei{"VerweisAufRechte0620",
+                                 [](SendenTest& t) { t.KontoHinterVerweis(kVollesKonto, 0620); },
                                  Kontodatei::ZuOffen},
                       Kontodatei{"Rechte0600", [](SendenTest& t) { t.Konto(kVollesKonto, 0600); },
                                  Kontodatei::Gesendet},

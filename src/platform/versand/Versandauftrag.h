@@ -29,7 +29,8 @@ inline constexpr std::string_view kTextKeinMailkonto =
     "Für den Mailversand ist kein Mailkonto eingerichtet.";
 // Followed by the settings file's full path.
 inline constexpr std::string_view kTextMailkontoZuOffen =
-    "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen dürfen: ";
+    "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder ändern "
+    "dürfen: ";
 inline constexpr std::string_view kTextMailprogrammFehlt =
     "Das Mailprogramm konnte nicht geöffnet werden.";
 

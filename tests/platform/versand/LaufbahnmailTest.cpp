@@ -89,8 +89,8 @@ TEST_F(LaufbahnVersandTest, SettingsOthersMayReadAreNamedInTheWarning) {
   const Laufbahnversand v = LaufbahnVersandVorbereiten(zugang, kMuellerJoerg, kBeratung, datei_);
   EXPECT_FALSE(v.Auftrag.has_value());
   EXPECT_EQ(v.Warnung,
-            "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen dürfen: "
-            "/home/lena/.config/ZIRUZurad/smtp.ini");
+            "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder "
+            "ändern dürfen: /home/lena/.config/ZIRUZurad/smtp.ini");
 }
 
 TEST_F(LaufbahnVersandTest, RecipientThatIsNotOnePlainAddressSendsNothing) {
