@@ -12,6 +12,22 @@ namespace intern {
 struct Druckerdaten;
 }
 
+// The one page being printed: where it is drawn, and the end of the print.
+class Druckauftrag {
+ public:
+  virtual ~Druckauftrag() = default;
+
+  // The page's drawing context: its size is the printable area in printer pixels.
+  virtual Grafik& Flaeche() = 0;
+
+  // Ends the page and with it the print job. A PDF file is written whole or not at all: the
+  // page goes into a temporary file beside the chosen one, which is checked to be whole before
+  // it replaces the chosen file. False when the file could not be written whole (a full disk, a
+  // quota, a file-size limit); an earlier file of that name then stays as it was, and no
+  // temporary file is left. A print job that is released without this end writes no PDF file.
+  virtual bool Abschliessen() = 0;
+};
+
 // The page is always drawn at a fixed 600 dots per inch, so that fixed pixel distances mean the
 // same on every printer and in a PDF file. A set-up goes through the page set-up and printer
 // dialogs (Dialoge.h), then Seite opens the page.
@@ -30,10 +46,8 @@ class Drucker {
   // Prints into this PDF file instead of a printer.
   void PdfAusgabe(const std::string& pfad);
 
-  // The drawing context of the page: its size is the printable area in printer pixels. The
-  // print is finished when the context is released. nullptr when the printer or the file
-  // cannot be opened.
-  std::unique_ptr<Grafik> Seite();
+  // Opens the page. nullptr when the printer or the file cannot be opened.
+  std::unique_ptr<Druckauftrag> Seite();
 
   // For the platform's dialogs.
   intern::Druckerdaten& Daten() { return *zDaten; }

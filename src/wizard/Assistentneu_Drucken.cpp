@@ -96,29 +96,32 @@ void Assistentneu::Drucken() {
   // Counted before the page is opened: a rule set that cannot count the hours stops the print
   // before anything half-drawn is sent to the printer.
   const KursStatistik statistik = Auswertung(Aktuell()).LiefereKursStatistik();
-  std::unique_ptr<Grafik> seite = drucker.Seite();
-  if (!seite) {
+  std::unique_ptr<plattform::Druckauftrag> auftrag = drucker.Seite();
+  if (!auftrag) {
     plattform::MeldungZeigen(std::string(kNichtGedruckt));
     return;
   }
-  Druckhilfen::ZeichneFusszeile(*seite);
+  Grafik& seite = auftrag->Flaeche();
+  Druckhilfen::ZeichneFusszeile(seite);
   // A career taller than the sheet is drawn smaller so that the whole plan stands on the one
   // page, above the footer. Nothing else scales the page: texts too wide for their place are
   // shortened instead.
-  const double frei = GerundeteZahl(seite->Hoehe() - seite->TextHoehe()) - seite->Oberlaenge() -
-                      v(kFusszeilenabstand);
+  const double frei =
+      GerundeteZahl(seite.Hoehe() - seite.TextHoehe()) - seite.Oberlaenge() - v(kFusszeilenabstand);
   double faktor = 1;
   for (int versuch = 0; versuch < kMassstabsversuche; ++versuch) {
-    Massstabsgrafik messung(*seite, faktor, false);
+    Massstabsgrafik messung(seite, faktor, false);
     Druckseite(messung, statistik);
     const double zuviel = messung.Unten() * faktor / frei;
     if (zuviel <= 1) break;
     faktor /= zuviel;
   }
-  Massstabsgrafik druck(*seite, faktor, true);
+  Massstabsgrafik druck(seite, faktor, true);
   Druckseite(druck, statistik);
   druck.LinienZeichnen();
-  // Releasing the page ends the print job.
+  // A PDF file that could not be written whole is no print: the pupil would hand in a file that
+  // no reader opens.
+  if (!auftrag->Abschliessen()) plattform::MeldungZeigen(std::string(kNichtGedruckt));
 }
 
 void Assistentneu::Druckseite(Grafik& g, const KursStatistik& statistik) {

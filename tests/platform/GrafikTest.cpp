@@ -65,16 +65,18 @@ TEST(Drucker, APageIsDrawnAt600DpiIntoThePdf) {
   // The printable area on the sheet, in points: drawing starts at its top left corner.
   const QRectF flaeche = drucker.Daten().Drucker.pageLayout().paintRect(QPageLayout::Point);
   {
-    auto seite = drucker.Seite();
-    ASSERT_NE(seite, nullptr);
+    auto auftrag = drucker.Seite();
+    ASSERT_NE(auftrag, nullptr);
+    Grafik& seite = auftrag->Flaeche();
     // Letter or A4 at 600 dpi, less the margins.
-    EXPECT_GT(seite->Breite(), 4000);
-    seite->Schriftart("Arial");
-    seite->Schriftgroesse(14 * 600.0 / 72);
-    seite->Fett(true);
-    seite->TextZeichnen("Laufbahnplanung für Müller, Jörg", 100, 300);
-    EXPECT_GT(seite->TextBreite("Laufbahnplanung"), 500);
-    seite->Linie(100, 400, 2000, 400);
+    EXPECT_GT(seite.Breite(), 4000);
+    seite.Schriftart("Arial");
+    seite.Schriftgroesse(14 * 600.0 / 72);
+    seite.Fett(true);
+    seite.TextZeichnen("Laufbahnplanung für Müller, Jörg", 100, 300);
+    EXPECT_GT(seite.TextBreite("Laufbahnplanung"), 500);
+    seite.Linie(100, 400, 2000, 400);
+    EXPECT_TRUE(auftrag->Abschliessen());
   }
   EXPECT_EQ(attrappen.Druck.DruckDialoge, 1);
 

@@ -20,6 +20,7 @@
 
 #include "Arbeitsordner.h"
 #include "Mailkonto.h"
+#include "gui/Dateigrenze.h"
 #include "gui/EchteDialoge.h"
 #include "platform/Menueleiste.h"
 #include "platform/Steuerelement.h"
@@ -37,6 +38,8 @@
 namespace ziru::assistenttest {
 namespace {
 
+using guitest::Dateigrenze;
+
 namespace fs = std::filesystem;
 
 constexpr const char* kVersendenFrage =
@@ -50,27 +53,6 @@ std::string Block(const APODatei& block) {
   block.SpeichernLite(strom);
   return strom.Daten();
 }
-
-// Files of this process may grow to no more than a few bytes (or `bytes`) while it lives, so that
-// every write fails halfway, whoever runs the test: a file-size limit binds root as well.
-class Dateigrenze {
- public:
-  explicit Dateigrenze(rlim_t bytes = 64) {
-    getrlimit(RLIMIT_FSIZE, &zAlt);
-    rlimit eng = zAlt;
-    eng.rlim_cur = bytes;
-    zSignal = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &eng);
-  }
-  ~Dateigrenze() {
-    setrlimit(RLIMIT_FSIZE, &zAlt);
-    signal(SIGXFSZ, zSignal);
-  }
-
- private:
-  rlimit zAlt{};
-  sighandler_t zSignal;
-};
 
 class AbschlussTest : public ImArbeitsordner {
  protected:
@@ -131,16 +113,6 @@ class AbschlussTest : public ImArbeitsordner {
 
   void WahldateiIstDerSchueler(const fs::path& datei, bool sprachen) {
     testhilfe::WahldateiPruefen(datei, sprachen, Pupil());
-  }
-
-  // The working folder's entries, so that a stray temporary file or a file in the wrong place
-  // shows.
-  std::vector<std::string> Eintraege() const {
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(Ordner))
-      namen.push_back(e.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    return namen;
   }
 
  private:

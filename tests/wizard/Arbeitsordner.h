@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -44,6 +45,16 @@ class ImArbeitsordner : public Assistentumgebung {
   // The bytes of a file of the working folder; nothing when there is none.
   std::optional<std::string> Datei(const std::filesystem::path& name) const {
     return Dateien::LesenDatei(Ordner / name);
+  }
+
+  // The names in the working folder, sorted, so that a stray temporary file or a file in the wrong
+  // place shows.
+  std::vector<std::string> Eintraege() const {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(Ordner))
+      namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
   }
 
   const std::vector<std::string>& Meldungen() const { return Attrappen->Meldungen.Gezeigt; }

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "Arbeitsordner.h"
 #include "KonfigJson.h"
+#include "gui/Dateigrenze.h"
 #include "gui/Pdfseite.h"
 #include "platform/Grafik.h"
 #include "pupil/FachDaten.h"
@@ -423,6 +427,62 @@ TEST_F(DruckenTest, SeiteDieSichNichtOeffnenLaesst) {
   EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
   EXPECT_FALSE(fs::exists(Ordner / "fehlt"));
 }
+
+// A PDF file that a full disk, a quota or a file-size limit cuts short is no print: the pupil is
+// told, an earlier file of that name stays as it was, and no temporary file is left. The limit is
+// set from the page's own size, so a file of just the limit's size is written whole.
+struct Druckgrenze {
+  const char* Name;
+  bool AlteDatei;
+  std::function<rlim_t(rlim_t groesse)> Grenze;
+  bool Gedruckt;
+};
+
+void PrintTo(const Druckgrenze& g, std::ostream* aus) {
+  *aus << g.Name;
+}
+
+class DruckgrenzeTest : public DruckenTest, public ::testing::WithParamInterface<Druckgrenze> {};
+
+TEST_P(DruckgrenzeTest, PdfGanzOderGarNicht) {
+  const Druckgrenze& f = GetParam();
+  Assistentneu& a = Oeffnen();
+  Drucken(a);
+  ASSERT_TRUE(Meldungen().empty());
+  const std::optional<std::string> erster = Datei("druck.pdf");
+  ASSERT_TRUE(erster.has_value());
+  if (!f.AlteDatei) fs::remove(Pdf());
+  {
+    guitest::Dateigrenze grenze(f.Grenze(static_cast<rlim_t>(erster->size())));
+    Drucken(a);
+  }
+  if (f.Gedruckt) {
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_NE(Text().find("Laufbahnplanung für Sommer, Lena"), std::string::npos);
+    EXPECT_EQ(Datei("druck.pdf")->size(), erster->size());
+  } else {
+    EXPECT_EQ(Meldungen(),
+              (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+    if (f.AlteDatei)
+      EXPECT_TRUE(Datei("druck.pdf") == erster) << "die alte Datei wurde verändert";
+    else
+      EXPECT_FALSE(fs::exists(Pdf()));
+  }
+  EXPECT_EQ(Eintraege(), f.AlteDatei || f.Gedruckt
+                             ? (std::vector<std::string>{"ZIRUZurad.tvl", "druck.pdf"})
+                             : (std::vector<std::string>{"ZIRUZurad.tvl"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DruckgrenzeTest,
+    ::testing::Values(
+        Druckgrenze{"NeueDateiHalb", false, [](rlim_t n) { return n / 2; }, false},
+        Druckgrenze{"UeberAlterHalb", true, [](rlim_t n) { return n / 2; }, false},
+        Druckgrenze{"UeberAlterEinByteZuWenig", true, [](rlim_t n) { return n - 1; }, false},
+        Druckgrenze{"NeueDateiEinByteZuWenig", false, [](rlim_t n) { return n - 1; }, false},
+        Druckgrenze{"UeberAlterGenau", true, [](rlim_t n) { return n; }, true},
+        Druckgrenze{"NeueDateiEinByteMehr", false, [](rlim_t n) { return n + 1; }, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A drawing context that records the texts and fills it is given, with fixed metrics.
 class Aufzeichnung : public plattform::Grafik {

@@ -1,0 +1,193 @@
+// PdfpruefungTest: a page printed into a PDF file, and the same bytes cut short or with a write
+// lost, held against the check that decides whether a PDF file is whole; and a print that stops
+// before its end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/Attrappen.h"
+#include "platform/Dialoge.h"
+#include "platform/Drucker.h"
+#include "platform/Grafik.h"
+#include "platform/Pdfpruefung.h"
+#include "regulations/Dateien.h"
+
+namespace ziru::plattformtest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace plattform;
+
+// A folder of its own for the test's files, gone with it.
+class Druckordner {
+ public:
+  Druckordner()
+      : zPfad(fs::temp_directory_path() / ("ziru-pdf-" + std::to_string(std::random_device{}()))) {
+    fs::create_directories(zPfad);
+  }
+  ~Druckordner() {
+    std::error_code egal;
+    fs::remove_all(zPfad, egal);
+  }
+  const fs::path& Pfad() const { return zPfad; }
+  std::size_t Eintraege() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(zPfad), fs::directory_iterator()));
+  }
+
+ private:
+  fs::path zPfad;
+};
+
+// One page with a title and a line, through the fake dialogs into the PDF file; the auftrag's end
+// is left to the caller.
+std::unique_ptr<Druckauftrag> SeiteZeichnen(Drucker& drucker) {
+  if (!SeiteEinrichten(drucker) || !DruckdialogZeigen(drucker)) return nullptr;
+  std::unique_ptr<Druckauftrag> auftrag = drucker.Seite();
+  if (!auftrag) return nullptr;
+  Grafik& seite = auftrag->Flaeche();
+  seite.Schriftart("Arial");
+  seite.Schriftgroesse(14 * 600.0 / 72);
+  seite.TextZeichnen("Laufbahnplanung für Müller, Jörg", 100, 300);
+  seite.Linie(100, 400, 2000, 400);
+  return auftrag;
+}
+
+class Pdfpruefung : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Druckordner ordner;
+    const fs::path datei = ordner.Pfad() / "seite.pdf";
+    Testattrappen attrappen(datei.string());
+    Drucker drucker;
+    std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
+    ASSERT_NE(auftrag, nullptr);
+    ASSERT_TRUE(auftrag->Abschliessen());
+    const std::optional<std::string> bytes = Dateien::LesenDatei(datei);
+    ASSERT_TRUE(bytes.has_value());
+    zPdf = *bytes;
+  }
+
+  // Where a byte was written that the file then lacks.
+  static std::string OhneBytes(std::size_t ab, std::size_t anzahl) {
+    std::string kurz = zPdf;
+    kurz.erase(ab, anzahl);
+    return kurz;
+  }
+
+  static inline std::string zPdf;
+};
+
+TEST_F(Pdfpruefung, APrintedPageIsWhole) {
+  ASSERT_TRUE(zPdf.ends_with("%%EOF\n"));
+  EXPECT_TRUE(PdfVollstaendig(zPdf));
+  // Other writers end their lines otherwise.
+  const std::string ohneZeilenende = zPdf.substr(0, zPdf.size() - 1);
+  EXPECT_TRUE(PdfVollstaendig(ohneZeilenende + "\r\n"));
+  EXPECT_TRUE(PdfVollstaendig(ohneZeilenende + "\r"));
+}
+
+// A file cut short at any byte, its last line end too, is not whole.
+TEST_F(Pdfpruefung, EveryCutIsSeen) {
+  for (std::size_t laenge = 0; laenge < zPdf.size(); ++laenge)
+    ASSERT_FALSE(PdfVollstaendig(std::string_view(zPdf).substr(0, laenge))) << laenge;
+}
+
+// A write lost in the middle (a full disk that had room again later) moves what follows it.
+TEST_F(Pdfpruefung, ALostWriteIsSeen) {
+  const std::size_t tabelle = zPdf.rfind("\nxref\n") + 1;
+  const std::size_t schluss = zPdf.rfind("trailer");
+  const struct {
+    const char* Ort;
+    std::size_t Ab;
+  } kOrte[] = {
+      {"Kopf", 0},
+      {"erstes Objekt", zPdf.find("1 0 obj")},
+      {"Seiteninhalt", zPdf.find("stream\n") + 10},
+      {"vor der Tabelle", tabelle - 1},
+      {"Tabelle", tabelle + 30},
+      {"Tabellenende", schluss - 2},
+      {"Schluss", zPdf.find("/Root", schluss)},
+      {"Tabellenoffset", zPdf.rfind("startxref") + 10},
+  };
+  for (const auto& ort : kOrte)
+    for (std::size_t anzahl : {std::size_t{1}, std::size_t{512}}) {
+      ASSERT_LT(ort.Ab, zPdf.size()) << ort.Ort;
+      EXPECT_FALSE(PdfVollstaendig(OhneBytes(ort.Ab, std::min(anzahl, zPdf.size() - ort.Ab - 8))))
+          << ort.Ort << ", " << anzahl << " Bytes";
+    }
+}
+
+// Bytes of no PDF writer, hand-made: judged without reading past their end.
+TEST(PdfpruefungFremd, HandMadeEnds) {
+  // One object, 20 bytes, then the table at offset 20.
+  const std::string objekt = "1 0 obj\n<<>>\nendobj\n";
+  const std::string tabelle = "xref\n0 2\n0000000000 65535 f \n0000000000 00000 n \n";
+  const std::string ende = "startxref\n20\n%%EOF\n";
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    bool Ganz;
+  } kFaelle[] = {
+      {"leer", "", false},
+      {"nur Ende", "%%EOF\n", false},
+      {"kleinste Datei", objekt + tabelle + "trailer\n<< /Size 2 /Root 1 0 R >>\n" + ende, true},
+      {"mit Kennung",
+       objekt + tabelle + "trailer\n<< /Size 2 /Root 1 0 R /ID [<0a1b> <2c3d>] >>\n" + ende, true},
+      {"mit Verzeichnis als Wert",
+       objekt + tabelle + "trailer\n<< /Size 2 /Root 1 0 R /X << >> >>\n" + ende, false},
+      {"Objekt nicht an seinem Offset",
+       objekt + "xref\n0 2\n0000000000 65535 f \n0000000001 00000 n \n" +
+           "trailer\n<< /Size 2 /Root 1 0 R >>\n" + ende,
+       false},
+      {"anderes Objekt am Offset",
+       objekt + "xref\n0 1\n0000000000 65535 f \n2 1\n0000000000 00000 n \n" +
+           "trailer\n<< /Size 3 /Root 2 0 R >>\n" + ende,
+       false},
+      {"Offset hinter der Datei",
+       objekt + "xref\n0 2\n0000000000 65535 f \n9999999999 00000 n \n" +
+           "trailer\n<< /Size 2 /Root 1 0 R >>\n" + ende,
+       false},
+      {"Eintrag mit 19 Bytes",
+       objekt + "xref\n0 2\n0000000000 65535 f \n0000000000 00000 n\n" +
+           "trailer\n<< /Size 2 /Root 1 0 R >>\n" + ende,
+       false},
+      {"falsche Groesse", objekt + tabelle + "trailer\n<< /Size 3 /Root 1 0 R >>\n" + ende, false},
+      {"Wurzel nicht belegt", objekt + tabelle + "trailer\n<< /Size 2 /Root 0 0 R >>\n" + ende,
+       false},
+      {"ohne Wurzel", objekt + tabelle + "trailer\n<< /Size 2 >>\n" + ende, false},
+      {"etwas vor startxref", objekt + tabelle + "trailer\n<< /Size 2 /Root 1 0 R >>\nx\n" + ende,
+       false},
+      {"Tabelle ohne trailer", objekt + tabelle + ende, false},
+      {"mehr Einträge als Bytes", "xref\n0 99999999\ntrailer\nstartxref\n0\n%%EOF\n", false},
+      {"riesiger Offset", "xref\nstartxref\n999999999999999999999999999\n%%EOF\n", false},
+      {"startxref ohne Zahl", "xref\nstartxref\n%%EOF\n", false},
+      {"Querverweisstrom", "1 0 obj\n<< /Type /XRef >>\nendobj\nstartxref\n0\n%%EOF\n", true},
+      {"Querverweisstrom verschoben", " 1 0 obj\n<< /Type /XRef >>\nendobj\nstartxref\n0\n%%EOF\n",
+       false},
+      {"etwas nach dem Ende", "1 0 obj\n<< /Type /XRef >>\nendobj\nstartxref\n0\n%%EOF\nx\n",
+       false},
+  };
+  for (const auto& fall : kFaelle)
+    EXPECT_EQ(PdfVollstaendig(fall.Bytes), fall.Ganz) << fall.Name;
+}
+
+// A print released before its end (the program stopped drawing halfway) writes no PDF file, and
+// the temporary file goes with it; the chosen name stays free.
+TEST(Druckauftrag, OhneAbschlussKeineDatei) {
+  Druckordner ordner;
+  const fs::path datei = ordner.Pfad() / "seite.pdf";
+  Testattrappen attrappen(datei.string());
+  Drucker drucker;
+  ASSERT_NE(SeiteZeichnen(drucker), nullptr);
+  EXPECT_FALSE(fs::exists(datei));
+  EXPECT_EQ(ordner.Eintraege(), 0u);
+}
+
+}  // namespace
+}  // namespace ziru::plattformtest
