@@ -293,6 +293,20 @@ TEST_F(Markieren, WenigerAlsSechsHalbjahre) {
   EXPECT_EQ(Markiert(*s), "E4 M3 PH3");
 }
 
+// "mark0" starts from no mark in any half-year, the first and the last included: old marks on D1
+// and D6, the two weakest courses, would otherwise stay beside the two best that are chosen.
+TEST_F(Markieren, NeuerLaufLoeschtAlteMarkenVomErstenBisZumLetztenHalbjahr) {
+  Laden(Block({Liste(1, {"(0,2={1-6,?,?,?})"})}, {"1", "2", "3", "4", "5", "6"}));
+  ASSERT_EQ(APODaten->HalbjahrMax(), 6);
+  std::vector<KursAngabe> kurse;
+  for (const char* note : {"03", "10", "15", "14", "11", "04"})
+    kurse.push_back({true, note, ",0,"});
+  kurse.front().Markierung = kurse.back().Markierung = ",0,5,";
+  auto s = Laufbahnschueler({{"D", "", kurse}});
+  EXPECT_TRUE(Auswertung(*s).Markiere(1, true));
+  EXPECT_EQ(Markiert(*s), "D3 D4");
+}
+
 // --- The budget of search nodes ---------------------------------------------------------------
 
 // Stopped after the node that found the first solution, the run enters it.

@@ -599,6 +599,40 @@ TEST(DruckhilfenTest, InBreiteKuerztMitAuslassungszeichen) {
            // "e" and a combining acute accent: no accent without its letter, nor a letter
            // without its accent.
            Fall{"ein Akzent bleibt bei seinem Buchstaben", "Rene\u0301es", 70, "Ren…"},
+           // Both ends of each range of marks that belong to the character before them, and the
+           // code point just outside, which may be cut off alone: "e" with the mark goes, or the
+           // mark alone. The joiner takes the letters on both sides along.
+           Fall{"U+02FF geht allein", "Rene\u02FFes", 70, "Rene…"},
+           Fall{"U+0300 bleibt beim e", "Rene\u0300es", 70, "Ren…"},
+           Fall{"U+036F bleibt beim e", "Rene\u036Fes", 70, "Ren…"},
+           Fall{"U+0370 geht allein", "Rene\u0370es", 70, "Rene…"},
+           Fall{"U+1AAF geht allein", "Rene\u1AAFes", 70, "Rene…"},
+           Fall{"U+1AB0 bleibt beim e", "Rene\u1AB0es", 70, "Ren…"},
+           Fall{"U+1AFF bleibt beim e", "Rene\u1AFFes", 70, "Ren…"},
+           Fall{"U+1B00 geht allein", "Rene\u1B00es", 70, "Rene…"},
+           Fall{"U+1DBF geht allein", "Rene\u1DBFes", 70, "Rene…"},
+           Fall{"U+1DC0 bleibt beim e", "Rene\u1DC0es", 70, "Ren…"},
+           Fall{"U+1DFF bleibt beim e", "Rene\u1DFFes", 70, "Ren…"},
+           Fall{"U+1E00 geht allein", "Rene\u1E00es", 70, "Rene…"},
+           Fall{"U+20CF geht allein", "Rene\u20CFes", 70, "Rene…"},
+           Fall{"U+20D0 bleibt beim e", "Rene\u20D0es", 70, "Ren…"},
+           Fall{"U+20FF bleibt beim e", "Rene\u20FFes", 70, "Ren…"},
+           Fall{"U+2100 geht allein", "Rene\u2100es", 70, "Rene…"},
+           Fall{"U+FDFF geht allein", "Rene\uFDFFes", 70, "Rene…"},
+           Fall{"U+FE00 bleibt beim e", "Rene\uFE00es", 70, "Ren…"},
+           Fall{"U+FE0F bleibt beim e", "Rene\uFE0Fes", 70, "Ren…"},
+           Fall{"U+FE10 geht allein", "Rene\uFE10es", 70, "Rene…"},
+           Fall{"U+FE1F geht allein", "Rene\uFE1Fes", 70, "Rene…"},
+           Fall{"U+FE20 bleibt beim e", "Rene\uFE20es", 70, "Ren…"},
+           Fall{"U+FE2F bleibt beim e", "Rene\uFE2Fes", 70, "Ren…"},
+           Fall{"U+FE30 geht allein", "Rene\uFE30es", 70, "Rene…"},
+           Fall{"U+1F3FA geht allein", "Rene\U0001F3FAes", 70, "Rene…"},
+           Fall{"U+1F3FB bleibt beim e", "Rene\U0001F3FBes", 70, "Ren…"},
+           Fall{"U+1F3FF bleibt beim e", "Rene\U0001F3FFes", 70, "Ren…"},
+           Fall{"U+1F400 geht allein", "Rene\U0001F400es", 70, "Rene…"},
+           Fall{"U+200C geht allein", "Rene\u200Ces", 70, "Rene…"},
+           Fall{"U+200D bleibt beim e", "Rene\u200Des", 70, "Ren…"},
+           Fall{"U+200E geht allein", "Rene\u200Ees", 70, "Rene…"},
        }) {
     Aufzeichnung g;
     EXPECT_EQ(Druckhilfen::InBreite(g, f.Text, f.Breite), f.Erwartet) << f.Was;

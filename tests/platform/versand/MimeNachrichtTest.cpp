@@ -120,6 +120,32 @@ TEST(MimeNachrichtTest, HeadersAreTheProgramsOwnAndNoOthers) {
   EXPECT_EQ(Kopfwert(text, "X-Mailer"), "TALVO SMTP");
 }
 
+// A week from Monday to Sunday across the turn of the year, each day at a different time of day,
+// the first and last second of a day among them: the weekday is the one of the UTC date.
+TEST(MimeNachrichtTest, DateNamesTheWeekdayOfEachDay) {
+  struct Fall {
+    sys_seconds Zeit;
+    const char* Date;
+  };
+  for (const Fall& f : {
+           Fall{sys_days{year{2026} / 12 / 28}, "Mon, 28 Dec 2026 00:00:00 +0000"},
+           Fall{sys_days{year{2026} / 12 / 29} + hours{23} + minutes{59} + seconds{59},
+                "Tue, 29 Dec 2026 23:59:59 +0000"},
+           Fall{sys_days{year{2026} / 12 / 30} + hours{8} + minutes{15},
+                "Wed, 30 Dec 2026 08:15:00 +0000"},
+           Fall{sys_days{year{2026} / 12 / 31} + hours{12}, "Thu, 31 Dec 2026 12:00:00 +0000"},
+           Fall{sys_days{year{2027} / 1 / 1} + seconds{1}, "Fri, 01 Jan 2027 00:00:01 +0000"},
+           Fall{sys_days{year{2027} / 1 / 2} + hours{17} + minutes{30} + seconds{5},
+                "Sat, 02 Jan 2027 17:30:05 +0000"},
+           Fall{sys_days{year{2027} / 1 / 3} + hours{23} + minutes{59} + seconds{59},
+                "Sun, 03 Jan 2027 23:59:59 +0000"},
+       }) {
+    Mailnachricht n = Beispiel();
+    n.Datum = f.Zeit;
+    EXPECT_EQ(Kopfwert(Erstellt(n), "Date"), f.Date);
+  }
+}
+
 TEST(MimeNachrichtTest, EveryLineEndsWithCrLfAndStaysShort) {
   const std::string text = Erstellt(kFeindlich);
   ASSERT_TRUE(text.ends_with("\r\n"));

@@ -177,11 +177,34 @@ INSTANTIATE_TEST_SUITE_P(
                     Zugangsstand::Ungueltig},
         Inhaltsfall{"PasswordWithU009F", kServerUndKonto + "SMTPPasswort=ge\xC2\x9Fheim\n",
                     Zugangsstand::Ungueltig},
+        // A C1 control behind other characters of the Latin-1 range (their UTF-8 forms start
+        // with C2 or C3 as well), and as the value's last character.
+        Inhaltsfall{"PasswordWithNoBreakSpaceThenU0085",
+                    kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xC2\x85im\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"PasswordWithSectionSignThenU0080",
+                    kServerUndKonto + "SMTPPasswort=\xC2\xA7"
+                                      "1ge\xC2\x80heim\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"PasswordWithUmlautThenU009FAtTheEnd",
+                    kServerUndKonto + "SMTPPasswort=Gr\xC3\xBC\xC3\x9F"
+                                      "e\xC2\x9F\n",
+                    Zugangsstand::Ungueltig},
+        Inhaltsfall{"CertificateWithUmlautThenNextLine",
+                    std::string(kVollstaendig) + "SMTPZertifikat=sch\xC3\xBCler\xC2\x85.pem\n",
+                    Zugangsstand::Ungueltig},
         Inhaltsfall{"CertificateWithNextLine",
                     std::string(kVollstaendig) + "SMTPZertifikat=ca\xC2\x85.pem\n",
                     Zugangsstand::Ungueltig},
         Inhaltsfall{"PasswordWithU00A0AndEuro",
                     kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xE2\x82\xACim\n",
+                    Zugangsstand::Eingerichtet},
+        Inhaltsfall{"PasswordWithU00A0AtTheEnd", kServerUndKonto + "SMTPPasswort=geheim\xC2\xA0\n",
+                    Zugangsstand::Eingerichtet},
+        Inhaltsfall{"PasswordWithSectionSignAndUmlaut",
+                    kServerUndKonto + "SMTPPasswort=\xC2\xA7"
+                                      "1Gr\xC3\xBC\xC3\x9F"
+                                      "e\n",
                     Zugangsstand::Eingerichtet},
         Inhaltsfall{"PasswordInLatin1",
                     kServerUndKonto + "SMTPPasswort=Gr\xFC\xDF"
