@@ -57,6 +57,11 @@ inline void KlickenWoEsZeigt(QWidget* w, QPoint ort) {
 inline QImage Angezeigt(QWidget* w, QRect bereich = QRect()) {
   if (!w) return {};
   QWidget* fenster = w->window();
+  // A repaint the program asked for waits for the platform's update timer, some milliseconds of
+  // the wall clock that processing the events need not cover. The request sent now paints just
+  // the areas asked for, as the timer would, and nothing else.
+  QEvent anfrage(QEvent::UpdateRequest);
+  QApplication::sendEvent(fenster, &anfrage);
   QBackingStore* speicher = fenster->backingStore();
   QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
   if (!geraet || geraet->devType() != QInternal::Image) {

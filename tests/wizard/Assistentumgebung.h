@@ -170,11 +170,12 @@ class Assistentumgebung : public guitest::GuiTest {
   }
 
   // Ctrl+Q on the wizard in front, as the pupil presses it: the shortcut of its menu item
-  // "Beenden".
-  void StrgQ() {
-    W()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W(), 1000));
-    QTest::keyClick(W()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  // "Beenden". Or on another window brought to the front.
+  void StrgQ(QWidget* fenster = nullptr) {
+    if (!fenster) fenster = W();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster, 1000));
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   }
 
   void Seite(Assistentneu& a, int seite) {

@@ -3,10 +3,13 @@
 // colours.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QMouseEvent>
 #include <QObject>
 #include <QTest>
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -240,6 +243,54 @@ TEST_F(AuswahlListboxTest, KlickfolgeAufEinerZelleIstEinKlick) {
   KlickenNach(zFlaeche, Mitte(0, 3), 600);
   EXPECT_EQ(Auswahl(), ",E,");
   EXPECT_EQ(Uebernommen, 3);
+}
+
+// Only the same cell again belongs to a burst. A pupil who clicks quickly along a row or down a
+// column, each press 600 ms after the one before, chooses every subject clicked: a rule that
+// compared only the column or only the row would swallow a subject.
+TEST_F(AuswahlListboxTest, SchnellerDruckAufAndereZelleIstEigenerKlick) {
+  const Doppelklickzeit zeit(1000);
+  struct Druck {
+    int Zeile;
+    int Spalte;
+    // What the cell shows after the last press.
+    QColor Farbe;
+  };
+  struct Fall {
+    const char* Was;
+    std::vector<Druck> Druecke;
+    const char* Auswahl;
+    int Uebernommen;
+  };
+  const Fall faelle[] = {
+      {"dieselbe Zelle", {{0, 3, kGelb}, {0, 3, kGelb}}, ",L,", 1},
+      {"erste Zeile, von der ersten zur letzten Spalte",
+       {{0, 0, kGelb}, {0, 9, kGelb}},
+       ",D,SW,",
+       2},
+      {"letzte Zeile, zurück zur ersten Spalte", {{1, 7, kGelb}, {1, 0, kGelb}}, ",SP,PL,", 2},
+      {"erste Spalte hinab", {{0, 0, kGelb}, {1, 0, kGelb}}, ",D,PL,", 2},
+      {"eine Spalte hinauf und wieder hinab",
+       {{1, 3, kWeiss}, {0, 3, kGelb}, {1, 3, kWeiss}},
+       ",L,",
+       3},
+      // The empty cell changes nothing, but its press is a click: the event comes.
+      {"letzte Spalte hinab auf die leere Zelle", {{0, 9, kGelb}, {1, 9, kWeiss}}, ",SW,", 2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    zGitter->AuswahlMenge.Leeren();
+    Uebernommen = 0;
+    Klickfolge(zFlaeche, Mitte(f.Druecke.front().Zeile, f.Druecke.front().Spalte), {});
+    for (std::size_t i = 1; i < f.Druecke.size(); ++i)
+      KlickenNach(zFlaeche, Mitte(f.Druecke[i].Zeile, f.Druecke[i].Spalte), 600);
+    EXPECT_EQ(Auswahl(), f.Auswahl);
+    EXPECT_EQ(Uebernommen, f.Uebernommen);
+    const QImage bild = guitest::Angezeigt(zFlaeche);
+    for (const Druck& d : f.Druecke)
+      EXPECT_EQ(bild.pixelColor(d.Spalte * 40 + 4, d.Zeile * 20 + 4), d.Farbe)
+          << d.Zeile << "/" << d.Spalte;
+  }
 }
 
 TEST_F(AuswahlListboxTest, ShiftZiehenFuegtDasRechteckInBeidenRichtungenHinzu) {

@@ -191,6 +191,25 @@ TEST_F(FaecherPaletteTest, KlickfolgeSchaltetEinmal) {
   EXPECT_EQ(Laufbahn(), "E F KU GE SW M BI CH PH RE SP");
 }
 
+// A quick press on the next row of the same column is a click of its own: German goes out and
+// Philosophy, right below it, comes in.
+TEST_F(FaecherPaletteTest, SchnellerKlickDieSpalteHinabIstEigenerKlick) {
+  const Doppelklickzeit zeit(1000);
+  OeffnenAuf(4);
+  PaletteBedienen(
+      [&](FaecherPalette&, QWidget* w) {
+        QWidget* flaeche = guitest::Zeilenflaeche(guitest::Steuer(w, "ListBoxFaecher"));
+        Klickfolge(flaeche, QPoint(18, 10), {});
+        KlickenNach(flaeche, QPoint(18, 30), 600);
+        EXPECT_EQ(Laufbahn(), "E F KU GE SW PL M BI CH PH RE SP");
+        const QImage bild = guitest::Angezeigt(flaeche);
+        EXPECT_EQ(bild.pixelColor(4, 4).name().toStdString(), "#ffffff");
+        EXPECT_EQ(bild.pixelColor(4, 24).name().toStdString(), "#ffff00");
+      },
+      "UebernahmeButton");
+  EXPECT_EQ(Laufbahn(), "E F KU GE SW PL M BI CH PH RE SP");
+}
+
 TEST_F(FaecherPaletteTest, AbbrechenStelltLaufbahnUndAenderungsstandWiederHer) {
   Assistentneu& a = OeffnenAuf(4);
   ASSERT_EQ(Belegung(), kBeispielbelegung);

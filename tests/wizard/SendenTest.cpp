@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <chrono>
 #include <fstream>
@@ -365,9 +366,10 @@ TEST_F(SendenTest, BeendenWartetAufDieMail) {
 }
 
 // Quitting while a mail is under way, by each road: the waiting window stands in place of the
-// wizard, and closing it changes nothing; each outcome then shows as always, the last one once
-// the waiting window has gone, and the program ends only after it. The shell's rule that the
-// program ends once no window shows is in force, so no moment without a window may pass.
+// wizard, without a menu, and neither closing it nor Ctrl+Q on it changes anything; each outcome
+// then shows as always, the last one once the waiting window has gone, and the program ends only
+// after it. The shell's rule that the program ends once no window shows is in force, so no moment
+// without a window may pass.
 TEST_F(SendenTest, BeendenWaehrendDesVersandsZeigtErstDenAusgang) {
   enum class Weg { StrgQ, Schliessen };
   using enum Versandergebnis;
@@ -415,9 +417,19 @@ TEST_F(SendenTest, BeendenWaehrendDesVersandsZeigtErstDenAusgang) {
     EXPECT_EQ(Fragen.size(), fall.Geaendert ? 1u : 0u);
     QWidget* warten = WartefensterStatt();
     ASSERT_NE(warten, nullptr);
-    warten->close();
-    guitest::Verarbeiten();
-    EXPECT_EQ(WartefensterStatt(), warten);
+    // No menu of its own: nothing above the text, the window as high as its design.
+    EXPECT_EQ(warten->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(warten->height(), 76);
+    for (const Weg weg : {Weg::Schliessen, Weg::StrgQ}) {
+      SCOPED_TRACE(weg == Weg::StrgQ ? "Strg+Q auf dem Wartefenster" : "Wartefenster schließen");
+      if (weg == Weg::StrgQ)
+        StrgQ(warten);
+      else
+        warten->close();
+      guitest::Verarbeiten();
+      // Gone, the window may be destroyed: no further press on it.
+      ASSERT_EQ(WartefensterStatt(), warten);
+    }
     EXPECT_TRUE(Ausgaenge.empty());
 
     EXPECT_EQ(Attrappen.Mail.Zustellen(), static_cast<int>(fall.Mails.size()));
