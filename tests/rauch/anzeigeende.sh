@@ -18,26 +18,12 @@ trap aufraeumen EXIT
 cp "$beispiel" "$ordner/ZIRUZurad.tvl"
 cd "$ordner" || exit 1
 
-# The server picks a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>anzeige 2>xvfb.log &
-xpid=$!
-for _ in $(seq 100); do
-  [ -s anzeige ] && break
-  sleep 0.1
-done
-if ! [ -s anzeige ]; then
-  echo "FEHLER: der X-Server startet nicht"
-  cat xvfb.log
-  exit 1
-fi
-DISPLAY=:$(cat anzeige)
-export DISPLAY
+anzeigeStarten || exit 1
 
 "$programm" 2>programm.log &
 pid=$!
-splashWegklicken
-if ! fenster=$(warten "$name"); then
-  echo "FEHLER: kein Fenster »$name« erschienen"
+if ! splashWegklicken "$name" || ! fenster=$(warten "$name"); then
+  cat programm.log
   exit 1
 fi
 echo "Fenster: $(xdotool getwindowname "$fenster")"

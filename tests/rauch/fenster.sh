@@ -1,36 +1,125 @@
-# fenster.sh: what the smoke tests share, read with ".": finding the program's windows on the X
-# display and clicking the splash screen away.
+# fenster.sh: what the smoke tests share, read with ".": one deadline for every wait of a test,
+# an X display of the test's own, finding the program's windows on it and clicking the splash
+# screen away.
+#
+# A crowded machine (other builds running) may take far longer than a quiet one to start the
+# program or to paint a window; a test fails for a fault, not for that. So no wait has a time of
+# its own: each goes on until the deadline, which is the test's own time limit (RAUCH_FRIST,
+# seconds, set by ctest beside the test's TIMEOUT) less the time the test needs to end and report.
+# A wait that runs out says what it waited for, after how long, and which windows there were.
 
-# Waits up to about 30 seconds for a visible window whose name matches; prints its id.
+frist_reserve=15
+frist_beginn=$(date +%s)
+frist_ende=$((frist_beginn + ${RAUCH_FRIST:-120} - frist_reserve))
+
+nochZeit() {
+  [ "$(date +%s)" -lt "$frist_ende" ]
+}
+
+# Seconds left before the deadline, at least 1.
+restzeit() {
+  rest=$((frist_ende - $(date +%s)))
+  [ "$rest" -ge 1 ] || rest=1
+  echo "$rest"
+}
+
+# The visible windows with a name, one a line: id and name.
+fensterZeigen() {
+  echo "Fenster auf der Anzeige:"
+  ids=$(xdotool search --onlyvisible --name '.' 2>/dev/null)
+  [ -n "$ids" ] || echo "  keine"
+  for id in $ids; do
+    echo "  $id »$(xdotool getwindowname "$id" 2>/dev/null)«"
+  done
+}
+
+# FEHLER line for a wait that ran out, with the windows there were; to standard error, since the
+# waits' output is read by their callers.
+abgelaufen() {
+  {
+    echo "FEHLER: Wartezeit abgelaufen nach $(($(date +%s) - frist_beginn)) s: $1"
+    fensterZeigen
+  } >&2
+}
+
+# Starts an X server on a display of its own and sets DISPLAY; xpid is its process. The number is
+# drawn at random from a wide range rather than the lowest free one: an X server that is just
+# ending (another test's, or another build's) may still remove the socket of the number it gives
+# up after a new server took that number, and no client could then reach the new server. A number
+# that is taken makes the server end at once, and another is drawn.
+anzeigeStarten() {
+  while nochZeit; do
+    nummer=$((1000 + $(od -An -N2 -tu2 /dev/urandom) % 30000))
+    rm -f anzeige
+    Xvfb ":$nummer" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>anzeige 2>xvfb.log &
+    xpid=$!
+    # The server writes its number to descriptor 3 once clients can connect.
+    while nochZeit && ! [ -s anzeige ] && kill -0 "$xpid" 2>/dev/null; do
+      sleep 0.1
+    done
+    if [ -s anzeige ]; then
+      DISPLAY=":$nummer"
+      export DISPLAY
+      return 0
+    fi
+    kill "$xpid" 2>/dev/null
+    wait "$xpid" 2>/dev/null
+    xpid=''
+  done
+  echo "FEHLER: Wartezeit abgelaufen nach $(($(date +%s) - frist_beginn)) s: der X-Server startet nicht"
+  cat xvfb.log
+  return 1
+}
+
+# The first visible window whose name matches, or nothing.
+sichtbar() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# Waits until the deadline for a visible window whose name matches; prints its id.
 warten() {
-  for _ in $(seq 120); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  while nochZeit; do
+    id=$(sichtbar "$1")
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
     sleep 0.25
   done
+  abgelaufen "kein Fenster »$1«"
   return 1
 }
 
-# Clicks the splash screen away, so that loading begins without its fifteen seconds.
+# Clicks the splash screen away, so that loading begins without its fifteen seconds. Done once
+# the splash has been clicked or the window that follows it ($1) shows.
 splashWegklicken() {
-  if splash=$(warten '^ZIRUZurad$'); then
-    xdotool mousemove --window "$splash" 200 150 click 1
-  fi
+  while nochZeit; do
+    splash=$(sichtbar '^ZIRUZurad$')
+    if [ -n "$splash" ]; then
+      xdotool mousemove --window "$splash" 200 150 click 1
+      return 0
+    fi
+    [ -n "$(sichtbar "$1")" ] && return 0
+    sleep 0.25
+  done
+  abgelaufen "weder der Startbildschirm noch das Fenster »$1«"
+  return 1
 }
 
-# Waits up to about 10 seconds for the process to end; its exit code, or 1 with a message.
+# Waits until the deadline for the process to end; its exit code, or 1 with a message. It waits
+# some seconds of the reserve however late it starts, so that a test whose earlier wait ran out
+# still sees whether the program ends.
 endeAbwarten() {
-  for _ in $(seq 40); do
+  ende_bis=$(($(date +%s) + frist_reserve - 5))
+  [ "$ende_bis" -gt "$frist_ende" ] || ende_bis=$frist_ende
+  while [ "$(date +%s)" -lt "$ende_bis" ]; do
     if ! kill -0 "$1" 2>/dev/null; then
       wait "$1"
       return $?
     fi
     sleep 0.25
   done
-  echo "FEHLER: das Programm endet nicht" >&2
-  kill "$1"
+  abgelaufen "das Programm endet nicht"
+  kill "$1" 2>/dev/null
   return 1
 }

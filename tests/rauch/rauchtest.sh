@@ -1,6 +1,6 @@
 #!/bin/sh
-# Starts the real program on the single-pupil sample in a folder of its own on the X display
-# that xvfb-run provides, clicks the splash screen away, waits for the wizard's window, checks
+# Starts the real program on the single-pupil sample in a folder of its own on an X server of its
+# own, clicks the splash screen away, waits for the wizard's window, checks
 # its title and a screenshot of what it shows, and quits with Ctrl+Q. Fails when no window
 # appears, when it does not show the sample pupil's first page, or when the program does not end.
 # Aufruf: rauchtest.sh PROGRAMM FENSTERFOTO BEISPIEL.tvl BILD.png
@@ -8,18 +8,22 @@ set -u
 programm=$1 foto=$2 beispiel=$3 bild=$4
 . "$(dirname "$0")/fenster.sh"
 ordner=$(mktemp -d)
-trap 'rm -rf "$ordner"' EXIT
+xpid='' pid=''
+aufraeumen() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
 cp "$beispiel" "$ordner/ZIRUZurad.tvl"
 mkdir -p "$(dirname "$bild")"
 cd "$ordner" || exit 1
 
+anzeigeStarten || exit 1
 "$programm" &
 pid=$!
 
-splashWegklicken
-if ! assistent=$(warten 'Wahl-Assistent'); then
-  echo "FEHLER: kein Fenster des Programms erschienen"
-  kill "$pid" 2>/dev/null
+if ! splashWegklicken 'Wahl-Assistent' || ! assistent=$(warten 'Wahl-Assistent'); then
   exit 1
 fi
 fehler=0
@@ -30,16 +34,28 @@ if [ "$titel" != " Wahl-Assistent für Lena Sommer" ]; then
   fehler=1
 fi
 # The first page as the pupil sees it: the menu bar, the page's heading, the empty rows of the
-# list of languages and the window's ground.
-if ! QT_QPA_PLATFORM=xcb "$foto" "$assistent" "$bild" 847x660 10,2,42,14:schrift \
-    236,68,366,22:schrift 200,450=#ffffff 5,640=#efefef; then
-  echo "FEHLER: das Bildschirmfoto zeigt nicht die erste Seite"
-  fehler=1
-fi
-xdotool windowfocus --sync "$assistent"
+# list of languages and the window's ground. A window that shows may not be painted yet on a busy
+# machine, so the screenshot is taken again until it shows the page or the deadline passes.
+while :; do
+  if QT_QPA_PLATFORM=xcb "$foto" "$assistent" "$bild" 847x660 10,2,42,14:schrift \
+      236,68,366,22:schrift 200,450=#ffffff 5,640=#efefef 2>"$ordner/foto.log"; then
+    break
+  fi
+  if ! nochZeit; then
+    cat "$ordner/foto.log"
+    abgelaufen "das Bildschirmfoto zeigt nicht die erste Seite"
+    fehler=1
+    break
+  fi
+  sleep 0.5
+done
+# The focus is asked for with a few seconds even when an earlier wait used up the time.
+timeout "$(($(restzeit) + 3))" xdotool windowfocus --sync "$assistent" ||
+  abgelaufen "der Assistent bekommt den Fokus nicht"
 xdotool key ctrl+q
 endeAbwarten "$pid"
 code=$?
+pid=''
 echo "Programm beendet mit $code"
 [ "$code" -eq 0 ] || exit "$code"
 exit "$fehler"
