@@ -7,15 +7,7 @@
 set -u
 programm=$1 beispiel=$2 name=$3
 . "$(dirname "$0")/fenster.sh"
-ordner=$(mktemp -d)
-xpid='' pid=''
-aufraeumen() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-cp "$beispiel" "$ordner/ZIRUZurad.tvl"
+arbeitsordnerAnlegen "$beispiel"
 cd "$ordner" || exit 1
 
 anzeigeStarten || exit 1

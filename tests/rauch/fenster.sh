@@ -42,6 +42,20 @@ abgelaufen() {
   } >&2
 }
 
+# A working folder of the test's own with a copy of the sample as its configuration, removed at
+# the end together with the program (pid) and the X server (xpid) if they still run.
+arbeitsordnerAnlegen() {
+  ordner=$(mktemp -d)
+  xpid='' pid=''
+  trap aufraeumen EXIT
+  cp "$1" "$ordner/ZIRUZurad.tvl"
+}
+aufraeumen() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  rm -rf "$ordner"
+}
+
 # Starts an X server on a display of its own and sets DISPLAY; xpid is its process. The number is
 # drawn at random from a wide range rather than the lowest free one: an X server that is just
 # ending (another test's, or another build's) may still remove the socket of the number it gives

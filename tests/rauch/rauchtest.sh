@@ -7,15 +7,7 @@
 set -u
 programm=$1 foto=$2 beispiel=$3 bild=$4
 . "$(dirname "$0")/fenster.sh"
-ordner=$(mktemp -d)
-xpid='' pid=''
-aufraeumen() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$ordner"
-}
-trap aufraeumen EXIT
-cp "$beispiel" "$ordner/ZIRUZurad.tvl"
+arbeitsordnerAnlegen "$beispiel"
 mkdir -p "$(dirname "$bild")"
 cd "$ordner" || exit 1
 
