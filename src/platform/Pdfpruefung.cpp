@@ -12,6 +12,8 @@ namespace {
 
 // Offsets and object numbers beyond this are no file of a page that this program writes.
 constexpr std::uint64_t kGroessteZahl = std::uint64_t{1} << 40;
+// Bytes of one entry of the cross-reference table, its line end included.
+constexpr std::size_t kEintragslaenge = 20;
 // How far before the end "startxref" may stand: its offset and a few line ends.
 constexpr std::size_t kSchlussbereich = 64;
 
@@ -119,8 +121,7 @@ struct Eintrag {
   bool Belegt = false;
 };
 std::optional<Eintrag> EintragLesen(std::string_view e) {
-  constexpr std::size_t kLaenge = 20;
-  if (e.size() < kLaenge) return std::nullopt;
+  if (e.size() < kEintragslaenge) return std::nullopt;
   auto ziffern = [&](std::size_t ab, std::size_t anzahl) -> std::optional<std::uint64_t> {
     std::uint64_t wert = 0;
     for (std::size_t i = ab; i < ab + anzahl; ++i) {
@@ -156,7 +157,7 @@ bool TabelleStimmt(std::string_view pdf, std::size_t offset, std::size_t startxr
     for (std::uint64_t i = 0; i < *anzahl; ++i) {
       const std::optional<Eintrag> eintrag = EintragLesen(l.Rest());
       if (!eintrag) return false;
-      l.Vor(20);
+      l.Vor(kEintragslaenge);
       if (!eintrag->Belegt) continue;
       if (!ObjektBei(pdf, eintrag->Offset, *erstes + i, eintrag->Generation)) return false;
       belegt[*erstes + i] = true;
