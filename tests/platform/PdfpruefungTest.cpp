@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,7 @@
 #include "platform/Drucker.h"
 #include "platform/Grafik.h"
 #include "platform/Pdfpruefung.h"
+#include "platform/versand/Testordner.h"
 #include "regulations/Dateien.h"
 
 namespace ziru::plattformtest {
@@ -22,27 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace plattform;
-
-// A folder of its own for the test's files, gone with it.
-class Druckordner {
- public:
-  Druckordner()
-      : zPfad(fs::temp_directory_path() / ("ziru-pdf-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(zPfad);
-  }
-  ~Druckordner() {
-    std::error_code egal;
-    fs::remove_all(zPfad, egal);
-  }
-  const fs::path& Pfad() const { return zPfad; }
-  std::size_t Eintraege() const {
-    return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(zPfad), fs::directory_iterator()));
-  }
-
- private:
-  fs::path zPfad;
-};
 
 // One page with a title and a line, through the fake dialogs into the PDF file; the auftrag's end
 // is left to the caller.
@@ -60,9 +39,8 @@ std::unique_ptr<Druckauftrag> SeiteZeichnen(Drucker& drucker) {
 
 class Pdfpruefung : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Druckordner ordner;
-    const fs::path datei = ordner.Pfad() / "seite.pdf";
+  void SetUp() override {
+    const fs::path datei = zOrdner.Pfad() / "seite.pdf";
     Testattrappen attrappen(datei.string());
     Drucker drucker;
     std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
@@ -74,13 +52,14 @@ class Pdfpruefung : public ::testing::Test {
   }
 
   // Where a byte was written that the file then lacks.
-  static std::string OhneBytes(std::size_t ab, std::size_t anzahl) {
+  std::string OhneBytes(std::size_t ab, std::size_t anzahl) const {
     std::string kurz = zPdf;
     kurz.erase(ab, anzahl);
     return kurz;
   }
 
-  static inline std::string zPdf;
+  test::Testordner zOrdner;
+  std::string zPdf;
 };
 
 TEST_F(Pdfpruefung, APrintedPageIsWhole) {
@@ -180,13 +159,13 @@ TEST(PdfpruefungFremd, HandMadeEnds) {
 // A print released before its end (the program stopped drawing halfway) writes no PDF file, and
 // the temporary file goes with it; the chosen name stays free.
 TEST(Druckauftrag, OhneAbschlussKeineDatei) {
-  Druckordner ordner;
+  test::Testordner ordner;
   const fs::path datei = ordner.Pfad() / "seite.pdf";
   Testattrappen attrappen(datei.string());
   Drucker drucker;
   ASSERT_NE(SeiteZeichnen(drucker), nullptr);
   EXPECT_FALSE(fs::exists(datei));
-  EXPECT_EQ(ordner.Eintraege(), 0u);
+  EXPECT_TRUE(fs::is_empty(ordner.Pfad()));
 }
 
 }  // namespace
