@@ -16,6 +16,22 @@ nochZeit() {
   [ "$(date +%s)" -lt "$frist_ende" ]
 }
 
+# Runs the command, and again and again until it succeeds or the time (seconds since the epoch)
+# has come; whether it succeeded.
+wiederholenBis() {
+  bis=$1
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -lt "$bis" ] || return 1
+    sleep 0.25
+  done
+}
+
+# The same until the deadline.
+wiederholen() {
+  wiederholenBis "$frist_ende" "$@"
+}
+
 # Seconds left before the deadline, at least 1.
 restzeit() {
   rest=$((frist_ende - $(date +%s)))
@@ -68,10 +84,7 @@ anzeigeStarten() {
     Xvfb ":$nummer" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>anzeige 2>xvfb.log &
     xpid=$!
     # The server writes its number to descriptor 3 once clients can connect.
-    while nochZeit && ! [ -s anzeige ] && kill -0 "$xpid" 2>/dev/null; do
-      sleep 0.1
-    done
-    if [ -s anzeige ]; then
+    if wiederholen serverEntschieden && [ -s anzeige ]; then
       DISPLAY=":$nummer"
       export DISPLAY
       return 0
@@ -80,9 +93,14 @@ anzeigeStarten() {
     wait "$xpid" 2>/dev/null
     xpid=''
   done
-  echo "FEHLER: Wartezeit abgelaufen nach $(($(date +%s) - frist_beginn)) s: der X-Server startet nicht"
-  cat xvfb.log
+  abgelaufen "der X-Server startet nicht"
+  cat xvfb.log >&2
   return 1
+}
+
+# The server started (it wrote its number) or gave up (it ended).
+serverEntschieden() {
+  [ -s anzeige ] || ! kill -0 "$xpid" 2>/dev/null
 }
 
 # The first visible window whose name matches, or nothing.
@@ -90,34 +108,40 @@ sichtbar() {
   xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
+# Sets id to the first visible window whose name matches; whether there is one.
+fensterDa() {
+  id=$(sichtbar "$1")
+  [ -n "$id" ]
+}
+
 # Waits until the deadline for a visible window whose name matches; prints its id.
 warten() {
-  while nochZeit; do
-    id=$(sichtbar "$1")
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.25
-  done
+  if wiederholen fensterDa "$1"; then
+    echo "$id"
+    return 0
+  fi
   abgelaufen "kein Fenster »$1«"
   return 1
+}
+
+# Sets splash to the splash screen if it shows; whether it or the window that follows it shows.
+splashOderFenster() {
+  splash=$(sichtbar '^ZIRUZurad$')
+  [ -n "$splash" ] || [ -n "$(sichtbar "$1")" ]
 }
 
 # Clicks the splash screen away, so that loading begins without its fifteen seconds. Done once
 # the splash has been clicked or the window that follows it ($1) shows.
 splashWegklicken() {
-  while nochZeit; do
-    splash=$(sichtbar '^ZIRUZurad$')
-    if [ -n "$splash" ]; then
-      xdotool mousemove --window "$splash" 200 150 click 1
-      return 0
-    fi
-    [ -n "$(sichtbar "$1")" ] && return 0
-    sleep 0.25
-  done
-  abgelaufen "weder der Startbildschirm noch das Fenster »$1«"
-  return 1
+  if ! wiederholen splashOderFenster "$1"; then
+    abgelaufen "weder der Startbildschirm noch das Fenster »$1«"
+    return 1
+  fi
+  [ -z "$splash" ] || xdotool mousemove --window "$splash" 200 150 click 1
+}
+
+beendet() {
+  ! kill -0 "$1" 2>/dev/null
 }
 
 # Waits until the deadline for the process to end; its exit code, or 1 with a message. It waits
@@ -126,13 +150,10 @@ splashWegklicken() {
 endeAbwarten() {
   ende_bis=$(($(date +%s) + frist_reserve - 5))
   [ "$ende_bis" -gt "$frist_ende" ] || ende_bis=$frist_ende
-  while [ "$(date +%s)" -lt "$ende_bis" ]; do
-    if ! kill -0 "$1" 2>/dev/null; then
-      wait "$1"
-      return $?
-    fi
-    sleep 0.25
-  done
+  if wiederholenBis "$ende_bis" beendet "$1"; then
+    wait "$1"
+    return $?
+  fi
   abgelaufen "das Programm endet nicht"
   kill "$1" 2>/dev/null
   return 1

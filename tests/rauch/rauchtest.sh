@@ -28,19 +28,15 @@ fi
 # The first page as the pupil sees it: the menu bar, the page's heading, the empty rows of the
 # list of languages and the window's ground. A window that shows may not be painted yet on a busy
 # machine, so the screenshot is taken again until it shows the page or the deadline passes.
-while :; do
-  if QT_QPA_PLATFORM=xcb "$foto" "$assistent" "$bild" 847x660 10,2,42,14:schrift \
-      236,68,366,22:schrift 200,450=#ffffff 5,640=#efefef 2>"$ordner/foto.log"; then
-    break
-  fi
-  if ! nochZeit; then
-    cat "$ordner/foto.log"
-    abgelaufen "das Bildschirmfoto zeigt nicht die erste Seite"
-    fehler=1
-    break
-  fi
-  sleep 0.5
-done
+seiteZuSehen() {
+  QT_QPA_PLATFORM=xcb "$foto" "$assistent" "$bild" 847x660 10,2,42,14:schrift \
+    236,68,366,22:schrift 200,450=#ffffff 5,640=#efefef 2>"$ordner/foto.log"
+}
+if ! wiederholen seiteZuSehen; then
+  cat "$ordner/foto.log"
+  abgelaufen "das Bildschirmfoto zeigt nicht die erste Seite"
+  fehler=1
+fi
 # The focus is asked for with a few seconds even when an earlier wait used up the time.
 timeout "$(($(restzeit) + 3))" xdotool windowfocus --sync "$assistent" ||
   abgelaufen "der Assistent bekommt den Fokus nicht"
