@@ -1,8 +1,9 @@
 // Fuzz target: no subject, file name or recipient can add or change a header of the mail, and
 // no address or subject can add a field to the mailto link. The mail is decoded as a mail reader
-// would, with decoders of this file's own: the attachment and the HTML part give back their bytes,
-// the subject and the file name the text less its control characters, each encoded word and each
-// file-name piece whole UTF-8 on its own; and a mail between plain addresses is never refused.
+// would, with decoders of the tests' own (Maildekodierung.h) and of this file: the attachment and
+// the HTML part give back their bytes, the subject and the file name the text less its control
+// characters, each encoded word and each file-name piece whole UTF-8 on its own; and a mail between
+// plain addresses is never refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,19 +12,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/versand/Maildekodierung.h"
 #include "platform/versand/Mailto.h"
 #include "platform/versand/MimeNachricht.h"
 
 namespace {
 
+using ziru::test::Base64Dekodiert;
+using ziru::test::Base64KoerperDekodiert;
+using ziru::test::Prozentdekodiert;
+
 // The longest line of the message: 78, as RFC 5322 recommends, but for the address lines, which
 // cannot be folded and keep to its limit of 998.
 constexpr std::size_t kZeileMax = 78;
 constexpr std::size_t kAdresszeileMax = 998;
-// RFC 2045: a Base64 body line holds at most 76 characters.
-constexpr std::size_t kBase64ZeileMax = 76;
 
 void SaatSchreiben(const std::string& ordner, const std::string& name, const std::string& bytes) {
   std::ofstream datei(ordner + "/" + name, std::ios::binary);
@@ -169,84 +174,10 @@ std::string OhneSteuerzeichen(std::string_view text) {
 
 // --- Encodings ---
 
-int Base64Wert(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
-// Strict Base64 without line breaks: groups of four, "=" only as the padding of the last group,
-// the bits that the padding leaves over zero.
-std::string Base64Dekodiert(std::string_view text) {
-  if (text.size() % 4 != 0) std::abort();
-  std::string aus;
-  for (std::size_t i = 0; i < text.size(); i += 4) {
-    const bool letzte = i + 4 == text.size();
-    const int auffuellung = letzte ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
-    if (auffuellung == 1 && text[i + 2] == '=') std::abort();
-    std::uint32_t block = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      const bool fuellzeichen = static_cast<int>(k) >= 4 - auffuellung;
-      const int wert = fuellzeichen ? 0 : Base64Wert(text[i + k]);
-      if (wert < 0) std::abort();
-      block = (block << 6) | static_cast<std::uint32_t>(wert);
-    }
-    if (auffuellung == 1 && (block & 0xFF) != 0) std::abort();
-    if (auffuellung == 2 && (block & 0xFFFF) != 0) std::abort();
-    aus += static_cast<char>(block >> 16);
-    if (auffuellung < 2) aus += static_cast<char>((block >> 8) & 0xFF);
-    if (auffuellung < 1) aus += static_cast<char>(block & 0xFF);
-  }
-  return aus;
-}
-
-// A Base64 body: lines of at most 76 characters, each ending with CR LF but the last, whose CR LF
-// belongs to the boundary that follows.
-std::string Base64KoerperDekodiert(std::string_view koerper) {
-  std::string zeichen;
-  std::size_t anfang = 0;
-  while (anfang < koerper.size()) {
-    std::size_t ende = koerper.find("\r\n", anfang);
-    if (ende == std::string_view::npos) ende = koerper.size();
-    if (ende - anfang > kBase64ZeileMax || ende == anfang) std::abort();
-    zeichen += koerper.substr(anfang, ende - anfang);
-    anfang = ende == koerper.size() ? ende : ende + 2;
-    if (anfang == koerper.size() && ende + 2 == anfang) std::abort();  // a final empty line
-  }
-  return Base64Dekodiert(zeichen);
-}
-
-int Hexwert(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// RFC 2231 percent-encoding: "%" and two hex digits, or an attribute character taken as it is.
-std::string Prozentdekodiert(std::string_view text) {
-  std::string aus;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '%') {
-      if (i + 2 >= text.size()) std::abort();
-      const int hoch = Hexwert(text[i + 1]);
-      const int tief = Hexwert(text[i + 2]);
-      if (hoch < 0 || tief < 0) std::abort();
-      aus += static_cast<char>(hoch * 16 + tief);
-      i += 2;
-    } else {
-      const auto b = static_cast<unsigned char>(c);
-      if (b <= ' ' || b >= 0x7F ||
-          std::string_view("*'%()<>@,;:\\\"/[]?=").find(c) != std::string_view::npos)
-        std::abort();
-      aus += c;
-    }
-  }
-  return aus;
+// A decoder's result; a text it refused is a finding.
+std::string Dekodiert(std::optional<std::string> text) {
+  if (!text) std::abort();
+  return std::move(*text);
 }
 
 // --- MIME structure ---
@@ -368,7 +299,7 @@ std::string BetreffDekodiert(const std::string& wert) {
     if (!wort.starts_with(kAnfang) || !wort.ends_with("?=") || wort.size() < kAnfang.size() + 2)
       std::abort();
     const std::string teil =
-        Base64Dekodiert(wort.substr(kAnfang.size(), wort.size() - kAnfang.size() - 2));
+        Dekodiert(Base64Dekodiert(wort.substr(kAnfang.size(), wort.size() - kAnfang.size() - 2)));
     if (teil.empty() || !IstUTF8(teil)) std::abort();
     text += teil;
     anfang = ende + 1;
@@ -397,7 +328,7 @@ std::string DateinameDekodiert(const std::string& wert, const std::string& name)
       if (!kodiert.starts_with("UTF-8''")) std::abort();
       kodiert.remove_prefix(7);
     }
-    const std::string teil = Prozentdekodiert(kodiert);
+    const std::string teil = Dekodiert(Prozentdekodiert(kodiert));
     if (!IstUTF8(teil)) std::abort();
     text += teil;
   }
@@ -416,7 +347,7 @@ void PruefeInhalt(const std::string& text, const ziru::Mailnachricht& n) {
   if (gemischt.size() != 2) std::abort();
   const Teil& anhang = gemischt[1];
   if (Kopfwert(anhang.Kopf, "Content-Transfer-Encoding") != "base64" ||
-      Base64KoerperDekodiert(anhang.Koerper) != n.Anhang)
+      Dekodiert(Base64KoerperDekodiert(anhang.Koerper)) != n.Anhang)
     std::abort();
   const std::string name = OhneSteuerzeichen(n.Anhangname);
   if (DateinameDekodiert(Kopfwert(anhang.Kopf, "Content-Type"), "name") != name ||
@@ -426,7 +357,7 @@ void PruefeInhalt(const std::string& text, const ziru::Mailnachricht& n) {
   const std::vector<Teil> alternativ = Teile(gemischt[0].Koerper, Grenze(gemischt[0].Kopf), false);
   if (alternativ.size() != 2 || !alternativ[0].Koerper.empty()) std::abort();
   if (Kopfwert(alternativ[1].Kopf, "Content-Transfer-Encoding") != "base64" ||
-      Base64KoerperDekodiert(alternativ[1].Koerper) != n.Html)
+      Dekodiert(Base64KoerperDekodiert(alternativ[1].Koerper)) != n.Html)
     std::abort();
 }
 

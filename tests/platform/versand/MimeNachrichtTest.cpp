@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/versand/Maildekodierung.h"
 #include "platform/versand/Textkodierung.h"
 #include "regulations/Texthilfen.h"
 
@@ -14,24 +18,9 @@ namespace {
 
 using namespace std::chrono;
 
-std::string Base64Dekodiert(std::string_view text) {
-  static const std::string kZeichen =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string aus;
-  std::uint32_t puffer = 0;
-  int bits = 0;
-  for (char c : text) {
-    const std::size_t wert = kZeichen.find(c);
-    if (wert == std::string::npos) continue;  // line ends and padding
-    puffer = (puffer << 6) | static_cast<std::uint32_t>(wert);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      aus += static_cast<char>((puffer >> bits) & 0xFF);
-    }
-  }
-  return aus;
-}
+using test::Base64Dekodiert;
+using test::Base64KoerperDekodiert;
+using test::Prozentdekodiert;
 
 Mailnachricht Beispiel() {
   Mailnachricht n;
@@ -89,9 +78,9 @@ std::string BetreffDekodiert(const std::string& wert) {
     std::smatch treffer;
     EXPECT_TRUE(std::regex_match(wort, treffer, kWort)) << wort;
     EXPECT_LE(wort.size(), 75u) << wort;
-    const std::string teil = Base64Dekodiert(treffer[1].str());
-    EXPECT_TRUE(Texthilfen::GueltigesUTF8(teil)) << wort;
-    text += teil;
+    const std::optional<std::string> teil = Base64Dekodiert(treffer[1].str());
+    EXPECT_TRUE(teil && Texthilfen::GueltigesUTF8(*teil)) << wort;
+    text += teil.value_or("");
     anfang = ende + 3;
   }
   return text;
@@ -166,15 +155,20 @@ TEST(MimeNachrichtTest, SubjectIsEncodedInWordsOfWholeCharacters) {
             Textkodierung::OhneSteuerzeichen(kFeindlich.Betreff));
 }
 
-// The decoded body that follows `kopf` up to `ende`; fails the test when either is missing.
+// The decoded body that follows `kopf` up to the line end before `ende`; fails the test when
+// either is missing or the body is no Base64 body.
 std::string Koerper(const std::string& text, const std::string& kopf, const std::string& ende) {
   const std::size_t teil = text.find(kopf);
   EXPECT_NE(teil, std::string::npos) << kopf;
   if (teil == std::string::npos) return "";
   const std::size_t anfang = teil + kopf.size();
-  const std::size_t schluss = text.find(ende, anfang);
+  const std::size_t schluss = text.find("\r\n" + ende, anfang);
   EXPECT_NE(schluss, std::string::npos) << ende;
-  return Base64Dekodiert(text.substr(anfang, schluss - anfang));
+  if (schluss == std::string::npos) return "";
+  const std::optional<std::string> koerper =
+      Base64KoerperDekodiert(std::string_view(text).substr(anfang, schluss - anfang));
+  EXPECT_TRUE(koerper.has_value()) << text.substr(anfang, schluss - anfang);
+  return koerper.value_or("");
 }
 
 TEST(MimeNachrichtTest, PartsCarryEmptyTextHtmlAndTheFileBytes) {
@@ -223,19 +217,6 @@ std::vector<std::string> Dateinamenstuecke(const std::string& text) {
   return stuecke;
 }
 
-std::string Prozentdekodiert(std::string_view text) {
-  std::string aus;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      aus += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
-      i += 2;
-    } else {
-      aus += text[i];
-    }
-  }
-  return aus;
-}
-
 std::string Angehaengt(const std::string& name) {
   Mailnachricht n = Beispiel();
   n.Anhangname = name;
@@ -272,7 +253,9 @@ TEST(MimeNachrichtTest, FileNamePiecesEndBetweenCharacters) {
       ASSERT_GE(stuecke.size(), 2u);
       std::string zusammen;
       for (std::size_t i = 0; i < stuecke.size(); ++i) {
-        const std::string teil = Prozentdekodiert(stuecke[i]);
+        const std::optional<std::string> dekodiert = Prozentdekodiert(stuecke[i]);
+        ASSERT_TRUE(dekodiert.has_value()) << stuecke[i];
+        const std::string& teil = *dekodiert;
         EXPECT_TRUE(Texthilfen::GueltigesUTF8(teil)) << stuecke[i];
         EXPECT_LE(stuecke[i].size(), 50u) << stuecke[i];
         if (i + 1 < stuecke.size()) {
