@@ -30,11 +30,6 @@ constexpr int kNamensversuche = 16;
 // limit).
 constexpr int kVerweistiefe = 40;
 
-struct Schliesser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Dateizeiger = std::unique_ptr<std::FILE, Schliesser>;
-
 // A short name, whatever the target's length: a name derived from the target (its name plus a
 // suffix) would pass the file system's 255-byte limit for a target near it, and could not be
 // written at all. The leading dot keeps a half-written file out of the pupil's folder view.
@@ -45,15 +40,16 @@ std::filesystem::path TemporaererName(const std::filesystem::path& datei, std::m
 }
 
 // Created exclusively ("x"): never an existing file, never through a symbolic link.
-Dateizeiger NeueTemporaereDatei(const std::filesystem::path& datei,
-                                std::filesystem::path& temporaer) {
+std::unique_ptr<std::FILE, Schliessen> NeueTemporaereDatei(const std::filesystem::path& datei,
+                                                           std::filesystem::path& temporaer) {
   std::mt19937_64 zufall(
       (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   for (int versuch = 0; versuch < kNamensversuche; ++versuch) {
     temporaer = TemporaererName(datei, zufall);
     errno = 0;
-    if (std::FILE* f = std::fopen(temporaer.string().c_str(), "wbx")) return Dateizeiger(f);
+    if (std::FILE* f = std::fopen(temporaer.string().c_str(), "wbx"))
+      return std::unique_ptr<std::FILE, Schliessen>(f);
     if (errno != EEXIST) break;
   }
   return nullptr;
@@ -74,13 +70,17 @@ std::optional<std::filesystem::path> Verweisziel(std::filesystem::path pfad) {
   }
 }
 
-// Whether an existing file may be replaced: its owner may write it, and so may this process. The
-// owner's write bit is asked for itself, since root passes every permission check of the system
-// and would otherwise replace a file that its owner made read-only.
+// Whether the file may be replaced: it is not there yet, or it is a regular file that its owner
+// may write, and so may this process. The owner's write bit is asked for itself, since root passes
+// every permission check of the system and would otherwise replace a file that its owner made
+// read-only. Anything else is never replaced: a rename over a device, a FIFO or a socket would put
+// a plain file where the system or another program expects its own (over /dev/null, for one, when
+// root runs the program), and a folder cannot be.
 bool Ersetzbar(const std::filesystem::path& datei) {
   std::error_code fehler;
   const std::filesystem::file_status status = std::filesystem::status(datei, fehler);
-  if (!std::filesystem::is_regular_file(status)) return true;
+  if (status.type() == std::filesystem::file_type::not_found) return true;
+  if (fehler || !std::filesystem::is_regular_file(status)) return false;
   if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
     return false;
 #ifdef ZIRU_POSIX
@@ -102,38 +102,68 @@ std::optional<std::string> LesenDatei(const std::filesystem::path& datei) {
   return daten;
 }
 
-bool SchreibenDateiAtomar(const std::filesystem::path& pfad, std::string_view bytes) {
-  const std::optional<std::filesystem::path> ziel = Verweisziel(pfad);
-  if (!ziel || !Ersetzbar(*ziel)) return false;
-  const std::filesystem::path& datei = *ziel;
-  std::filesystem::path temporaer;
-  Dateizeiger aus = NeueTemporaereDatei(datei, temporaer);
-  if (!aus) return false;
-  const bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), aus.get()) == bytes.size();
-  // Only a successful flush and close tell that every byte reached the file; the bytes are handed
-  // to the disk before the rename, so that a crash overtaking it never leaves the target empty.
-  bool geleert = std::fflush(aus.get()) == 0;
+void Schliessen::operator()(std::FILE* datei) const {
+  std::fclose(datei);
+}
+
+std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& datei) {
+  std::optional<std::filesystem::path> ziel = Verweisziel(datei);
+  if (!ziel || !Ersetzbar(*ziel)) return std::nullopt;
+  return ziel;
+}
+
+Ersatzdatei::Ersatzdatei(const std::filesystem::path& datei) {
+  const std::optional<std::filesystem::path> ziel = Schreibziel(datei);
+  if (!ziel) return;
+  zZiel = *ziel;
+  zStrom = NeueTemporaereDatei(zZiel, zTemporaer);
+}
+
+Ersatzdatei::~Ersatzdatei() {
+  Verwerfen();
+}
+
+void Ersatzdatei::Verwerfen() {
+  if (!zStrom) return;
+  zStrom.reset();
+  std::error_code ignoriert;
+  std::filesystem::remove(zTemporaer, ignoriert);
+}
+
+bool Ersatzdatei::Einsetzen() {
+  if (!zStrom) return false;
+  // Only a successful flush and close tell that every byte reached the file. The disk is asked
+  // for the file's bytes, whoever wrote them: a sync goes by the file, not by the descriptor.
+  bool geleert = std::fflush(zStrom.get()) == 0;
 #ifdef ZIRU_POSIX
-  geleert = ::fsync(::fileno(aus.get())) == 0 && geleert;
+  geleert = ::fsync(::fileno(zStrom.get())) == 0 && geleert;
 #endif
-  const bool geschlossen = std::fclose(aus.release()) == 0;
+  const bool geschlossen = std::fclose(zStrom.release()) == 0;
   std::error_code fehler;
-  if (!geschrieben || !geleert || !geschlossen) {
-    std::filesystem::remove(temporaer, fehler);
+  // The target is asked again: it may have changed while the file was made.
+  if (!geleert || !geschlossen || !Ersetzbar(zZiel)) {
+    std::filesystem::remove(zTemporaer, fehler);
     return false;
   }
   // A file that is replaced keeps who may read it.
-  const std::filesystem::file_status alt = std::filesystem::status(datei, fehler);
+  const std::filesystem::file_status alt = std::filesystem::status(zZiel, fehler);
   if (!fehler && std::filesystem::is_regular_file(alt))
-    std::filesystem::permissions(temporaer, alt.permissions(), fehler);
+    std::filesystem::permissions(zTemporaer, alt.permissions(), fehler);
   // rename replaces the target in one step on the same file system, which the same folder ensures.
-  std::filesystem::rename(temporaer, datei, fehler);
+  std::filesystem::rename(zTemporaer, zZiel, fehler);
   if (fehler) {
     std::error_code ignoriert;
-    std::filesystem::remove(temporaer, ignoriert);
+    std::filesystem::remove(zTemporaer, ignoriert);
     return false;
   }
   return true;
+}
+
+bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view bytes) {
+  Ersatzdatei neu(datei);
+  if (!neu.Bereit()) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), neu.Strom()) != bytes.size()) return false;
+  return neu.Einsetzen();
 }
 
 void GroessengrenzeAlsFehler() {

@@ -1,7 +1,14 @@
 // Tests of reading a whole file and of writing one through a temporary file in the same folder.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -240,6 +247,89 @@ TEST_F(DateienTest, NichtErsetzbareZieleBleibenWieSieSind) {
       EXPECT_EQ(fs::status(ordner / f.Schreibgeschuetzt).permissions() & fs::perms::all, nurLesen);
     }
   }
+}
+
+// Only a regular file is ever replaced. A rename over a device, a FIFO or a socket would put a
+// plain file where the system or another program expects its own (over /dev/null itself when root
+// runs the program); the write fails instead, and the special file stays what it was.
+TEST_F(DateienTest, SonderdateienWerdenNieErsetzt) {
+  struct Fall {
+    const char* Was;
+    fs::file_type Art;
+    bool HinterVerweis;
+  };
+  const Fall faelle[] = {
+      {"FIFO", fs::file_type::fifo, false},
+      {"Verweis auf ein FIFO", fs::file_type::fifo, true},
+      {"Gerät wie /dev/null", fs::file_type::character, false},
+      {"Verweis auf ein Gerät", fs::file_type::character, true},
+      {"Socket", fs::file_type::socket, false},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = Pfad(std::to_string(++nummer));
+    fs::create_directories(ordner);
+    const fs::path sonder = ordner / "sonder";
+    if (f.Art == fs::file_type::fifo) {
+      ASSERT_EQ(::mkfifo(sonder.c_str(), 0644), 0);
+    } else if (f.Art == fs::file_type::character) {
+      // The numbers of /dev/null; only root may make a device node.
+      if (::mknod(sonder.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        std::printf("übersprungen (%s): nur root legt Geräte an\n", f.Was);
+        continue;
+      }
+    } else {
+      const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      ASSERT_GE(s, 0);
+      sockaddr_un adresse{};
+      adresse.sun_family = AF_UNIX;
+      ASSERT_LT(sonder.string().size(), sizeof adresse.sun_path);
+      std::strcpy(adresse.sun_path, sonder.c_str());
+      ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+      ::close(s);
+    }
+    const fs::path ziel = f.HinterVerweis ? ordner / "ZIRUZurad.tvl" : sonder;
+    if (f.HinterVerweis) fs::create_symlink("sonder", ziel);
+    const std::vector<std::string> vorher = Baum(ordner);
+
+    EXPECT_EQ(Dateien::Schreibziel(ziel), std::nullopt);
+    EXPECT_FALSE(Dateien::Ersatzdatei(ziel).Bereit());
+    EXPECT_FALSE(Dateien::SchreibenDateiAtomar(ziel, "neu"));
+    EXPECT_EQ(fs::symlink_status(sonder).type(), f.Art);
+    EXPECT_EQ(Baum(ordner), vorher);
+  }
+}
+
+// A file in the making lies beside the file that the name leads to, also when that is in another
+// folder than the link, and becomes the target only when it is put in place: whoever wrote it.
+// One dropped before that leaves no trace.
+TEST_F(DateienTest, ErsatzdateiNebenDemZielWirdErstBeimEinsetzenZumZiel) {
+  const fs::path ordner = Pfad("fall");
+  fs::create_directories(ordner / "ablage");
+  fs::create_directories(ordner / "verweise");
+  Ablegen(ordner / "ablage" / "druck.pdf", "alt");
+  const fs::path verweis = ordner / "verweise" / "druck.pdf";
+  fs::create_symlink("../ablage/druck.pdf", verweis);
+  const std::vector<std::string> vorher = Baum(ordner);
+  {
+    Dateien::Ersatzdatei verworfen(verweis);
+    ASSERT_TRUE(verworfen.Bereit());
+    std::ofstream(verworfen.Pfad(), std::ios::binary) << "verworfen";
+  }
+  EXPECT_EQ(Baum(ordner), vorher);
+
+  Dateien::Ersatzdatei neu(verweis);
+  ASSERT_TRUE(neu.Bereit());
+  EXPECT_TRUE(fs::equivalent(neu.Pfad().parent_path(), ordner / "ablage"));
+  // Another writer fills it by its name, as a PDF writer does.
+  std::ofstream(neu.Pfad(), std::ios::binary) << "neu";
+  EXPECT_EQ(Dateien::LesenDatei(verweis), "alt");
+  ASSERT_TRUE(neu.Einsetzen());
+  EXPECT_EQ(Dateien::LesenDatei(ordner / "ablage" / "druck.pdf"), "neu");
+  EXPECT_EQ(Baum(ordner), vorher);
+  EXPECT_FALSE(neu.Einsetzen());
+  EXPECT_EQ(Baum(ordner), vorher);
 }
 
 TEST_F(DateienTest, FehlgeschlagenesSchreibenLaesstAllesWieEsWar) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -48,6 +49,15 @@ constexpr const char* kWahldatei = "ZIRUZurad Sommer,Lena.tvw";
 
 using testhilfe::Satz;
 
+// What AlleDreiKnoepfe shows when no file can be written.
+const std::vector<std::string> kJedesSchreibenMisslungen = {
+    "Fehler beim Erzeugen der Datei!",  // Zwischenspeichern
+    "Fehler beim Erzeugen der Datei!",  // Versenden: working file
+    "Fehler beim Erzeugen der Datei!",  // Versenden: choice file
+    "Fehler beim Erzeugen der Datei!",  // Speichern: working file
+    "Fehler beim Erzeugen der Wahldatei!",
+};
+
 std::string Block(const APODatei& block) {
   Datenstrom strom;
   block.SpeichernLite(strom);
@@ -88,6 +98,16 @@ class AbschlussTest : public ImArbeitsordner {
   void Druecken(const char* knopf) {
     QTest::mouseClick(W(knopf), Qt::LeftButton);
     guitest::Verarbeiten();
+  }
+
+  // "Zwischenspeichern", "Speichern und Versenden" answered "Ja", and "Speichern" with the save
+  // dialog answered `dialogziel`.
+  void AlleDreiKnoepfe(const fs::path& dialogziel) {
+    Druecken("PushZwischenSpeichern");
+    Antworten = {true};
+    Druecken("PushVersenden");
+    Attrappen->Speichern.NaechsteAntwort(dialogziel.string());
+    Druecken("PushSpeichern");
   }
 
   void SprachenBox(Assistentneu& a, bool wert) {
@@ -351,19 +371,9 @@ TEST_F(AbschlussTest, MisslungenesSchreibenLaesstAlteDateiUndAenderungen) {
   ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / kWahldatei, "alte Wahl"));
   {
     Dateigrenze grenze;
-    Druecken("PushZwischenSpeichern");
-    Antworten = {true};
-    Druecken("PushVersenden");
-    Attrappen->Speichern.NaechsteAntwort((Ordner / kWahldatei).string());
-    Druecken("PushSpeichern");
+    AlleDreiKnoepfe(Ordner / kWahldatei);
   }
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{
-                             "Fehler beim Erzeugen der Datei!",  // Zwischenspeichern
-                             "Fehler beim Erzeugen der Datei!",  // Versenden: working file
-                             "Fehler beim Erzeugen der Datei!",  // Versenden: choice file
-                             "Fehler beim Erzeugen der Datei!",  // Speichern: working file
-                             "Fehler beim Erzeugen der Wahldatei!",
-                         }));
+  EXPECT_EQ(Meldungen(), kJedesSchreibenMisslungen);
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
   EXPECT_EQ(Datei(kWahldatei), "alte Wahl");
@@ -531,6 +541,27 @@ TEST_F(AbschlussTest, SchreibgeschuetzteArbeitsdatei) {
   EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
   EXPECT_EQ(fs::status(Ordner / "ZIRUZurad.tvl").permissions() & fs::perms::all, nurLesen);
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
+}
+
+// A FIFO where a file is to be written (or a link to one) is never replaced, by the working
+// file, the choice file beside the program or the one the save dialog names: each write fails
+// with its message, the FIFOs stay, and the changes stay unsaved.
+TEST_F(AbschlussTest, FifoAlsZielBleibtEinFifo) {
+  MailkontoEinrichten();
+  Bereit();
+  fs::remove(Ordner / "ZIRUZurad.tvl");
+  for (const char* fifo : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
+    ASSERT_EQ(::mkfifo((Ordner / fifo).c_str(), 0644), 0) << fifo;
+  fs::create_symlink("abgabe.tvw", Ordner / "verweis.tvw");
+  const std::vector<std::string> vorher = Eintraege();
+
+  AlleDreiKnoepfe(Ordner / "verweis.tvw");
+  EXPECT_EQ(Meldungen(), kJedesSchreibenMisslungen);
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_TRUE(Attrappen->Mail.Auftraege.empty());
+  for (const char* fifo : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
+    EXPECT_EQ(fs::symlink_status(Ordner / fifo).type(), fs::file_type::fifo) << fifo;
+  EXPECT_EQ(Eintraege(), vorher);
 }
 
 // In school mode no working file is written, so a choice file that cannot be written leaves the
