@@ -3,9 +3,7 @@
 #include "platform/Drucker.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
-#include <QTemporaryFile>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,9 +23,10 @@ std::filesystem::path Pfad(const QString& datei) {
 }
 
 // Qt's painter ends "successfully" on a PDF file that a full disk or a file-size limit cut short,
-// and would have replaced the chosen file by it. So the page goes into a temporary file beside
-// the chosen one, and only bytes that hold together as a PDF go on, through the program's one
-// atomic write, to the chosen name.
+// and would have replaced the chosen file by it. So the page goes into a file in the making beside
+// the file that the chosen name leads to, the program's one road for every file it writes: only
+// once it holds together as a PDF is that same file renamed over it. One copy of the page is on
+// the disk at a time, so a disk with room for the earlier file and the new one prints.
 class Seitendruck : public Druckauftrag {
  public:
   explicit Seitendruck(QPrinter& drucker) : zDrucker(drucker) {}
@@ -41,13 +40,14 @@ class Seitendruck : public Druckauftrag {
   bool Oeffnen() {
     if (zDrucker.outputFormat() == QPrinter::PdfFormat && !zDrucker.outputFileName().isEmpty()) {
       zZiel = zDrucker.outputFileName();
-      // Created exclusively under a name of its own; the leading dot keeps it out of the pupil's
-      // folder view while it is written.
-      zEntwurf = std::make_unique<QTemporaryFile>(QFileInfo(zZiel).absolutePath() +
-                                                  QStringLiteral("/.ziru-XXXXXX.pdf"));
-      if (!zEntwurf->open()) return false;
-      zEntwurf->close();
-      zDrucker.setOutputFileName(zEntwurf->fileName());
+      // A chosen name that may not be replaced (a read-only file, a device, a FIFO) is refused
+      // before anything is drawn.
+      zEntwurf = std::make_unique<Dateien::Ersatzdatei>(Pfad(zZiel));
+      if (!zEntwurf->Bereit()) {
+        zEntwurf.reset();
+        return false;
+      }
+      zDrucker.setOutputFileName(QFile::decodeName(zEntwurf->Pfad().c_str()));
     }
     zOffen = zMaler.begin(&zDrucker);
     if (!zOffen) {
@@ -70,15 +70,16 @@ class Seitendruck : public Druckauftrag {
       zGedruckt = true;
       return zGedruckt;
     }
-    const std::optional<std::string> pdf = Dateien::LesenDatei(Pfad(zEntwurf->fileName()));
-    zGedruckt =
-        beendet && pdf && PdfVollstaendig(*pdf) && Dateien::SchreibenDateiAtomar(Pfad(zZiel), *pdf);
+    // Read back to be checked, never written a second time.
+    const std::optional<std::string> pdf = Dateien::LesenDatei(zEntwurf->Pfad());
+    zGedruckt = beendet && pdf && PdfVollstaendig(*pdf) && zEntwurf->Einsetzen();
     Zurueck();
     return zGedruckt;
   }
 
  private:
-  // The set-up names the chosen file again, and the temporary file goes.
+  // The set-up names the chosen file again, and a file in the making that was not put in place
+  // goes.
   void Zurueck() {
     if (!zEntwurf) return;
     zDrucker.setOutputFileName(zZiel);
@@ -87,7 +88,7 @@ class Seitendruck : public Druckauftrag {
 
   QPrinter& zDrucker;
   QString zZiel;
-  std::unique_ptr<QTemporaryFile> zEntwurf;
+  std::unique_ptr<Dateien::Ersatzdatei> zEntwurf;
   QPainter zMaler;
   std::unique_ptr<intern::QtGrafik> zGrafik;
   bool zOffen = false;

@@ -21,10 +21,11 @@ class Druckauftrag {
   virtual Grafik& Flaeche() = 0;
 
   // Ends the page and with it the print job. A PDF file is written whole or not at all: the
-  // page goes into a temporary file beside the chosen one, which is checked to be whole before
-  // it replaces the chosen file. False when the file could not be written whole (a full disk, a
-  // quota, a file-size limit); an earlier file of that name then stays as it was, and no
-  // temporary file is left. A print job that is released without this end writes no PDF file.
+  // page goes into a temporary file beside the file that the chosen name leads to, and that same
+  // file, once checked whole, is renamed over it. False when the file could not be written whole
+  // (a full disk, a quota, a file-size limit); an earlier file of that name then stays as it was,
+  // and no temporary file is left. A print job that is released without this end writes no PDF
+  // file.
   virtual bool Abschliessen() = 0;
 };
 
@@ -46,7 +47,8 @@ class Drucker {
   // Prints into this PDF file instead of a printer.
   void PdfAusgabe(const std::string& pfad);
 
-  // Opens the page. nullptr when the printer or the file cannot be opened.
+  // Opens the page. nullptr when the printer or the file cannot be opened, or when the chosen
+  // file may not be replaced (read-only, or no regular file: a device, a FIFO, a socket).
   std::unique_ptr<Druckauftrag> Seite();
 
   // For the platform's dialogs.

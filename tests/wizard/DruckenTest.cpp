@@ -1,11 +1,17 @@
 // DruckenTest: the career printed through the fake dialogs into a PDF file and read back with the
 // poppler tools; one cell drawn on a context that records what it is told.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QImage>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +33,7 @@
 #include "pupil/Schueler.h"
 #include "pupil/SprachKurs.h"
 #include "regulations/APODatei.h"
+#include "regulations/Dateien.h"
 #include "regulations/Fach.h"
 #include "regulations/MarkDarstellung.h"
 #include "shell/Version.h"
@@ -483,6 +490,162 @@ INSTANTIATE_TEST_SUITE_P(
         Druckgrenze{"UeberAlterGenau", true, [](rlim_t n) { return n; }, true},
         Druckgrenze{"NeueDateiEinByteMehr", false, [](rlim_t n) { return n + 1; }, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A chosen file that is no regular file is never replaced by the page: not a FIFO, not a device
+// such as /dev/null (a print onto /dev/null itself, as root, would replace the system's device).
+// The print fails with its message, and the special file stays.
+TEST_F(DruckenTest, SonderdateiAlsZielBleibtWasSieIst) {
+  struct Fall {
+    const char* Was;
+    const char* Gewaehlt;
+    fs::file_type Art;
+  };
+  const Fall faelle[] = {
+      {"FIFO", "druck.pdf", fs::file_type::fifo},
+      {"Verweis auf ein FIFO", "verweis.pdf", fs::file_type::fifo},
+      {"Gerät wie /dev/null", "druck.pdf", fs::file_type::character},
+  };
+  Assistentneu& a = Oeffnen();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    fs::remove(Pdf());
+    fs::remove(Ordner / "verweis.pdf");
+    if (f.Art == fs::file_type::fifo) {
+      ASSERT_EQ(::mkfifo(Pdf().c_str(), 0644), 0);
+    } else if (::mknod(Pdf().c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+      std::printf("übersprungen (%s): nur root legt Geräte an\n", f.Was);
+      continue;
+    }
+    if (fs::path(f.Gewaehlt) != "druck.pdf") fs::create_symlink("druck.pdf", Ordner / f.Gewaehlt);
+    const std::vector<std::string> vorher = Eintraege();
+    Attrappen->Druck.PdfPfad = (Ordner / f.Gewaehlt).string();
+    Attrappen->Meldungen.Gezeigt.clear();
+    Drucken(a);
+    EXPECT_EQ(Meldungen(),
+              (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+    EXPECT_EQ(fs::symlink_status(Pdf()).type(), f.Art);
+    EXPECT_EQ(Eintraege(), vorher);
+  }
+}
+
+// A small disk of its own (tmpfs) under the test's folder, unmounted at the end. Mounting needs
+// the right to, which a test may lack: Bereit then says why not.
+class KleinePlatte {
+ public:
+  KleinePlatte(fs::path ort, std::size_t bytes) : zOrt(std::move(ort)) {
+    fs::create_directories(zOrt);
+    const std::string optionen = "size=" + std::to_string(bytes) + ",mode=0755";
+    if (::mount("tmpfs", zOrt.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.c_str()) == 0)
+      zEingehaengt = true;
+    else
+      zGrund = std::string("tmpfs lässt sich nicht einhängen: ") + std::strerror(errno);
+  }
+  ~KleinePlatte() {
+    if (zEingehaengt) ::umount2(zOrt.c_str(), MNT_DETACH);
+  }
+  KleinePlatte(const KleinePlatte&) = delete;
+  KleinePlatte& operator=(const KleinePlatte&) = delete;
+
+  bool Bereit() const { return zEingehaengt; }
+  const std::string& Grund() const { return zGrund; }
+
+ private:
+  fs::path zOrt;
+  bool zEingehaengt = false;
+  std::string zGrund;
+};
+
+// A disk with room for an earlier PDF and one new copy prints over it: the page is written once,
+// into the file that then takes the chosen name. One with less room refuses the print as a cut
+// file is refused, and leaves the earlier file and nothing else.
+struct Plattenplatz {
+  const char* Name;
+  bool AlteDatei;
+  // Pages of the disk for a PDF that takes this many pages.
+  std::size_t (*Seiten)(std::size_t pdf);
+  bool Gedruckt;
+};
+
+void PrintTo(const Plattenplatz& p, std::ostream* aus) {
+  *aus << p.Name;
+}
+
+class PlattenplatzTest : public DruckenTest, public ::testing::WithParamInterface<Plattenplatz> {};
+
+constexpr std::size_t kPlattenseite = 4096;
+
+TEST_P(PlattenplatzTest, EineKopieZurZeit) {
+  const Plattenplatz& f = GetParam();
+  Assistentneu& a = Oeffnen();
+  Drucken(a);
+  const std::optional<std::string> erster = Datei("druck.pdf");
+  ASSERT_TRUE(erster.has_value());
+  const std::size_t seiten = (erster->size() + kPlattenseite - 1) / kPlattenseite;
+  // A disk of no pages would have no limit at all.
+  ASSERT_GT(seiten, 1u);
+  const fs::path ort = Ordner / "platte";
+  KleinePlatte platte(ort, f.Seiten(seiten) * kPlattenseite);
+  if (!platte.Bereit()) {
+    GTEST_SKIP() << platte.Grund();
+  }
+  if (f.AlteDatei) {
+    ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ort / "druck.pdf", *erster));
+  }
+  Attrappen->Druck.PdfPfad = (ort / "druck.pdf").string();
+  Attrappen->Meldungen.Gezeigt.clear();
+  Drucken(a);
+
+  std::vector<std::string> inhalt;
+  for (const auto& e : fs::directory_iterator(ort))
+    inhalt.push_back(e.path().filename().string());
+  EXPECT_EQ(inhalt, f.AlteDatei || f.Gedruckt ? std::vector<std::string>{"druck.pdf"}
+                                              : std::vector<std::string>{});
+  const std::optional<std::string> jetzt = Dateien::LesenDatei(ort / "druck.pdf");
+  if (f.Gedruckt) {
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_NE(guitest::Seitentext(ort / "druck.pdf").find("Laufbahnplanung für Sommer, Lena"),
+              std::string::npos);
+    EXPECT_EQ(jetzt->size(), erster->size());
+  } else {
+    EXPECT_EQ(Meldungen(),
+              (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+    if (f.AlteDatei) {
+      EXPECT_TRUE(jetzt == erster) << "die alte Datei wurde verändert";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PlattenplatzTest,
+    ::testing::Values(Plattenplatz{"UeberAlterPlatzFuerEineKopie", true,
+                                   [](std::size_t n) { return 2 * n; }, true},
+                      Plattenplatz{"UeberAlterEineSeiteZuWenig", true,
+                                   [](std::size_t n) { return 2 * n - 1; }, false},
+                      Plattenplatz{"NeueDateiPlatzFuerEineKopie", false,
+                                   [](std::size_t n) { return n; }, true},
+                      Plattenplatz{"NeueDateiEineSeiteZuWenig", false,
+                                   [](std::size_t n) { return n - 1; }, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A chosen name that is a link leads the page to the link's target: the file in the making lies
+// in the target's folder, so a full disk under the link does not stop a print that fits where the
+// link leads.
+TEST_F(DruckenTest, VerweisAufVollerPlatteDrucktWoErHinfuehrt) {
+  const fs::path ort = Ordner / "platte";
+  KleinePlatte platte(ort, kPlattenseite);
+  if (!platte.Bereit()) {
+    GTEST_SKIP() << platte.Grund();
+  }
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ort / "voll", std::string(kPlattenseite, 'x')));
+  ASSERT_FALSE(Dateien::SchreibenDateiAtomar(ort / "noch eine", "x"));
+  fs::create_symlink(Pdf(), ort / "druck.pdf");
+  Attrappen->Druck.PdfPfad = (ort / "druck.pdf").string();
+  Drucken(Oeffnen());
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ort / "druck.pdf")));
+  EXPECT_NE(Text().find("Laufbahnplanung für Sommer, Lena"), std::string::npos);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl", "druck.pdf", "platte"}));
+}
 
 // A drawing context that records the texts and fills it is given, with fixed metrics.
 class Aufzeichnung : public plattform::Grafik {
