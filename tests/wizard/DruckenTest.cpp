@@ -491,26 +491,32 @@ INSTANTIATE_TEST_SUITE_P(
         Druckgrenze{"NeueDateiEinByteMehr", false, [](rlim_t n) { return n + 1; }, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// A chosen file that is no regular file is never replaced by the page: not a FIFO, not a device
-// such as /dev/null (a print onto /dev/null itself, as root, would replace the system's device).
-// The print fails with its message, and the special file stays.
-TEST_F(DruckenTest, SonderdateiAlsZielBleibtWasSieIst) {
+// A chosen file that may not be replaced keeps what it is: a PDF made read-only (whoever prints,
+// root as well), or no regular file at all, such as a FIFO or a device like /dev/null (a print
+// onto /dev/null itself, as root, would replace the system's device). The print fails with its
+// message before the page is drawn.
+TEST_F(DruckenTest, NichtErsetzbaresZielBleibtWasEsIst) {
   struct Fall {
     const char* Was;
     const char* Gewaehlt;
     fs::file_type Art;
   };
   const Fall faelle[] = {
+      {"schreibgeschützt", "druck.pdf", fs::file_type::regular},
       {"FIFO", "druck.pdf", fs::file_type::fifo},
       {"Verweis auf ein FIFO", "verweis.pdf", fs::file_type::fifo},
       {"Gerät wie /dev/null", "druck.pdf", fs::file_type::character},
   };
+  const fs::perms nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   Assistentneu& a = Oeffnen();
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.Was);
     fs::remove(Pdf());
     fs::remove(Ordner / "verweis.pdf");
-    if (f.Art == fs::file_type::fifo) {
+    if (f.Art == fs::file_type::regular) {
+      ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Pdf(), "alt"));
+      fs::permissions(Pdf(), nurLesen);
+    } else if (f.Art == fs::file_type::fifo) {
       ASSERT_EQ(::mkfifo(Pdf().c_str(), 0644), 0);
     } else if (::mknod(Pdf().c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
       std::printf("übersprungen (%s): nur root legt Geräte an\n", f.Was);
@@ -524,6 +530,10 @@ TEST_F(DruckenTest, SonderdateiAlsZielBleibtWasSieIst) {
     EXPECT_EQ(Meldungen(),
               (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
     EXPECT_EQ(fs::symlink_status(Pdf()).type(), f.Art);
+    if (f.Art == fs::file_type::regular) {
+      EXPECT_EQ(Datei("druck.pdf"), "alt");
+      EXPECT_EQ(fs::status(Pdf()).permissions() & fs::perms::all, nurLesen);
+    }
     EXPECT_EQ(Eintraege(), vorher);
   }
 }
