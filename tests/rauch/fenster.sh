@@ -76,12 +76,15 @@ aufraeumen() {
 # drawn at random from a wide range rather than the lowest free one: an X server that is just
 # ending (another test's, or another build's) may still remove the socket of the number it gives
 # up after a new server took that number, and no client could then reach the new server. A number
-# that is taken makes the server end at once, and another is drawn.
+# that is taken makes the server end at once, and another is drawn. Without -noreset the server
+# resets whenever its last client leaves, which every window poll of these scripts does, and a
+# program that connects during the reset is refused ("could not connect to display") and ends.
 anzeigeStarten() {
   while nochZeit; do
     nummer=$((1000 + $(od -An -N2 -tu2 /dev/urandom) % 30000))
     rm -f anzeige
-    Xvfb ":$nummer" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>anzeige 2>xvfb.log &
+    Xvfb ":$nummer" -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+      3>anzeige 2>xvfb.log &
     xpid=$!
     # The server writes its number to descriptor 3 once clients can connect.
     if wiederholen serverEntschieden && [ -s anzeige ]; then
