@@ -12,10 +12,8 @@ cd "$ordner" || exit 1
 
 anzeigeStarten || exit 1
 
-"$programm" 2>programm.log &
-pid=$!
-if ! splashWegklicken "$name" || ! fenster=$(warten "$name"); then
-  cat programm.log
+programmStarten "$programm"
+if ! splashWegklicken "$name" || ! warten "$name"; then
   exit 1
 fi
 echo "Fenster: $(xdotool getwindowname "$fenster")"
@@ -23,10 +21,8 @@ echo "Fenster: $(xdotool getwindowname "$fenster")"
 kill "$xpid"
 wait "$xpid"
 xpid=''
-endeAbwarten "$pid"
+endeAbwarten
 code=$?
-pid=''
-cat programm.log
 echo "Programm beendet mit $code"
 if [ "$code" -ge 128 ] || grep -q 'Sanitizer' programm.log; then
   echo "FEHLER: das Programm ist abgestürzt"

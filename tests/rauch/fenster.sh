@@ -7,6 +7,14 @@
 # its own: each goes on until the deadline, which is the test's own time limit (RAUCH_FRIST,
 # seconds, set by ctest beside the test's TIMEOUT) less the time the test needs to end and report.
 # A wait that runs out says what it waited for, after how long, and which windows there were.
+# A wait also stops as soon as the program has ended, since nothing it waits for can come then:
+# the test fails at once with the program's exit status. What the program printed is shown at
+# the end of every test.
+#
+# The program's end is seen with "kill -0", which holds only in the shell that started it: this
+# shell reaps the ended program while it runs its next command, but in a subshell ("$(...)") the
+# program is no child, stays a zombie to it and looks alive, and its exit status is out of reach.
+# So the waits run in this shell and hand their results over in variables.
 
 frist_reserve=15
 frist_beginn=$(date +%s)
@@ -16,12 +24,13 @@ nochZeit() {
   [ "$(date +%s)" -lt "$frist_ende" ]
 }
 
-# Runs the command, and again and again until it succeeds or the time (seconds since the epoch)
-# has come; whether it succeeded.
+# Runs the command, and again and again until it succeeds, the program has ended or the time
+# (seconds since the epoch) has come; whether it succeeded.
 wiederholenBis() {
   bis=$1
   shift
   until "$@"; do
+    ! programmBeendet || return 1
     [ "$(date +%s)" -lt "$bis" ] || return 1
     sleep 0.25
   done
@@ -30,13 +39,6 @@ wiederholenBis() {
 # The same until the deadline.
 wiederholen() {
   wiederholenBis "$frist_ende" "$@"
-}
-
-# Seconds left before the deadline, at least 1.
-restzeit() {
-  rest=$((frist_ende - $(date +%s)))
-  [ "$rest" -ge 1 ] || rest=1
-  echo "$rest"
 }
 
 # The visible windows with a name, one a line: id and name.
@@ -49,13 +51,19 @@ fensterZeigen() {
   done
 }
 
-# FEHLER line for a wait that ran out, with the windows there were; to standard error, since the
-# waits' output is read by their callers.
-abgelaufen() {
-  {
-    echo "FEHLER: Wartezeit abgelaufen nach $(($(date +%s) - frist_beginn)) s: $1"
-    fensterZeigen
-  } >&2
+# FEHLER line for a wait that did not get what it waited for ($1). If the program has ended, that
+# is why: the line names its exit status, and the test fails here. Else the wait ran out, and the
+# line names the windows there were.
+gescheitert() {
+  if programmBeendet; then
+    wait "$pid"
+    status=$?
+    pid=''
+    echo "FEHLER: das Programm endete nach $(($(date +%s) - frist_beginn)) s mit Status $status: $1"
+    exit 1
+  fi
+  echo "FEHLER: Wartezeit abgelaufen nach $(($(date +%s) - frist_beginn)) s: $1"
+  fensterZeigen
 }
 
 # A working folder of the test's own with a copy of the sample as its configuration, removed at
@@ -69,19 +77,50 @@ arbeitsordnerAnlegen() {
 aufraeumen() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  ausgabeZeigen
   rm -rf "$ordner"
+}
+
+# Starts the program in the working folder; pid is its process. What it prints, on standard
+# output and error, goes to programm.log there.
+programmStarten() {
+  "$1" >"$ordner/programm.log" 2>&1 &
+  pid=$!
+}
+
+beendet() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# Whether the program was started and has ended.
+programmBeendet() {
+  [ -n "$pid" ] && beendet "$pid"
+}
+
+# What the program printed, if it was started.
+ausgabeZeigen() {
+  [ -f "$ordner/programm.log" ] || return 0
+  if [ -s "$ordner/programm.log" ]; then
+    echo "Ausgabe des Programms:"
+    cat "$ordner/programm.log"
+  else
+    echo "Ausgabe des Programms: keine"
+  fi
 }
 
 # Starts an X server on a display of its own and sets DISPLAY; xpid is its process. The number is
 # drawn at random from a wide range rather than the lowest free one: an X server that is just
 # ending (another test's, or another build's) may still remove the socket of the number it gives
 # up after a new server took that number, and no client could then reach the new server. A number
-# that is taken makes the server end at once, and another is drawn.
+# that is taken makes the server end at once, and another is drawn. Without -noreset the server
+# resets whenever its last client leaves, which every window poll of these scripts does, and a
+# program that connects during the reset is refused ("could not connect to display") and ends.
 anzeigeStarten() {
   while nochZeit; do
     nummer=$((1000 + $(od -An -N2 -tu2 /dev/urandom) % 30000))
     rm -f anzeige
-    Xvfb ":$nummer" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>anzeige 2>xvfb.log &
+    Xvfb ":$nummer" -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+      3>anzeige 2>xvfb.log &
     xpid=$!
     # The server writes its number to descriptor 3 once clients can connect.
     if wiederholen serverEntschieden && [ -s anzeige ]; then
@@ -93,8 +132,8 @@ anzeigeStarten() {
     wait "$xpid" 2>/dev/null
     xpid=''
   done
-  abgelaufen "der X-Server startet nicht"
-  cat xvfb.log >&2
+  gescheitert "der X-Server startet nicht"
+  cat xvfb.log
   return 1
 }
 
@@ -108,19 +147,16 @@ sichtbar() {
   xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
-# Sets id to the first visible window whose name matches; whether there is one.
+# Sets fenster to the first visible window whose name matches; whether there is one.
 fensterDa() {
-  id=$(sichtbar "$1")
-  [ -n "$id" ]
+  fenster=$(sichtbar "$1")
+  [ -n "$fenster" ]
 }
 
-# Waits until the deadline for a visible window whose name matches; prints its id.
+# Waits until the deadline for a visible window whose name matches; sets fenster to its id.
 warten() {
-  if wiederholen fensterDa "$1"; then
-    echo "$id"
-    return 0
-  fi
-  abgelaufen "kein Fenster »$1«"
+  wiederholen fensterDa "$1" && return 0
+  gescheitert "kein Fenster »$1«"
   return 1
 }
 
@@ -134,27 +170,32 @@ splashOderFenster() {
 # the splash has been clicked or the window that follows it ($1) shows.
 splashWegklicken() {
   if ! wiederholen splashOderFenster "$1"; then
-    abgelaufen "weder der Startbildschirm noch das Fenster »$1«"
+    gescheitert "weder der Startbildschirm noch das Fenster »$1«"
     return 1
   fi
   [ -z "$splash" ] || xdotool mousemove --window "$splash" 200 150 click 1
 }
 
-beendet() {
-  ! kill -0 "$1" 2>/dev/null
+# Gives the window the keyboard focus; whether it has it.
+fokussiert() {
+  xdotool windowfocus "$1" 2>/dev/null
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
-# Waits until the deadline for the process to end; its exit code, or 1 with a message. It waits
+# Waits until the deadline for the program to end; its exit code, or 1 with a message. It waits
 # some seconds of the reserve however late it starts, so that a test whose earlier wait ran out
-# still sees whether the program ends.
+# still sees whether the program ends. The program's end is what this wait is for, not a reason
+# to stop it, so the program is taken out of pid first.
 endeAbwarten() {
+  ende=$pid
+  pid=''
   ende_bis=$(($(date +%s) + frist_reserve - 5))
   [ "$ende_bis" -gt "$frist_ende" ] || ende_bis=$frist_ende
-  if wiederholenBis "$ende_bis" beendet "$1"; then
-    wait "$1"
+  if wiederholenBis "$ende_bis" beendet "$ende"; then
+    wait "$ende"
     return $?
   fi
-  abgelaufen "das Programm endet nicht"
-  kill "$1" 2>/dev/null
+  gescheitert "das Programm endet nicht"
+  kill "$ende" 2>/dev/null
   return 1
 }

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Starts the real program on the single-pupil sample in a folder of its own on an X server of its
-# own, clicks the splash screen away, waits for the wizard's window, checks
-# its title and a screenshot of what it shows, and quits with Ctrl+Q. Fails when no window
-# appears, when it does not show the sample pupil's first page, or when the program does not end.
+# own, clicks the splash screen away, waits for the wizard's window, checks its title and a
+# screenshot of what it shows, and quits with Ctrl+Q. Fails when no window appears, when it does
+# not show the sample pupil's first page, or when the program ends too early or not at all.
 # Aufruf: rauchtest.sh PROGRAMM FENSTERFOTO BEISPIEL.tvl BILD.png
 set -u
 programm=$1 foto=$2 beispiel=$3 bild=$4
@@ -12,12 +12,12 @@ mkdir -p "$(dirname "$bild")"
 cd "$ordner" || exit 1
 
 anzeigeStarten || exit 1
-"$programm" &
-pid=$!
+programmStarten "$programm"
 
-if ! splashWegklicken 'Wahl-Assistent' || ! assistent=$(warten 'Wahl-Assistent'); then
+if ! splashWegklicken 'Wahl-Assistent' || ! warten 'Wahl-Assistent'; then
   exit 1
 fi
+assistent=$fenster
 fehler=0
 titel=$(xdotool getwindowname "$assistent")
 echo "Fenster: $titel"
@@ -34,16 +34,14 @@ seiteZuSehen() {
 }
 if ! wiederholen seiteZuSehen; then
   cat "$ordner/foto.log"
-  abgelaufen "das Bildschirmfoto zeigt nicht die erste Seite"
+  gescheitert "das Bildschirmfoto zeigt nicht die erste Seite"
   fehler=1
 fi
-# The focus is asked for with a few seconds even when an earlier wait used up the time.
-timeout "$(($(restzeit) + 3))" xdotool windowfocus --sync "$assistent" ||
-  abgelaufen "der Assistent bekommt den Fokus nicht"
+# Tried once at least, even when an earlier wait used up the time.
+wiederholen fokussiert "$assistent" || gescheitert "der Assistent bekommt den Fokus nicht"
 xdotool key ctrl+q
-endeAbwarten "$pid"
+endeAbwarten
 code=$?
-pid=''
 echo "Programm beendet mit $code"
 [ "$code" -eq 0 ] || exit "$code"
 exit "$fehler"
