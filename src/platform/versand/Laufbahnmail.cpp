@@ -21,10 +21,8 @@ Laufbahnversand LaufbahnVersandVorbereiten(const SMTPZugang& zugang, const Schue
                                            std::string_view mailAdresse,
                                            const std::filesystem::path& wahldatei,
                                            std::chrono::system_clock::time_point jetzt) {
-  // Whoever set the account up must learn which file to mend, and how.
-  if (zugang.Stand == Zugangsstand::ZuOffen)
-    return {std::nullopt, std::string(kTextMailkontoZuOffen) + zugang.Datei.string()};
-  if (!zugang.Eingerichtet()) return {std::nullopt, std::string(kTextKeinMailkonto)};
+  // Whoever set the account up must learn what to mend, and where.
+  if (!zugang.Eingerichtet()) return {std::nullopt, SMTPZugangWarnung(zugang)};
   if (!IstEinfacheMailAdresse(mailAdresse)) return {std::nullopt, std::string(kTextVersandFehler)};
   std::optional<std::string> anhang = BegrenztLesen(wahldatei, kAnhangMaxBytes);
   if (!anhang || anhang->size() > kAnhangMaxBytes)

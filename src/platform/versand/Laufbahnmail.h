@@ -33,9 +33,7 @@ std::string LaufbahnGruss(const Schuelernamen& namen);
 inline constexpr std::size_t kAnhangMaxBytes = 10 * 1024 * 1024;
 
 // Either a prepared order, or the warning to show instead (and nothing is sent):
-//   kTextMailkontoZuOffen + the settings file's full path
-//                       the settings file is refused, as others may read it;
-//   kTextKeinMailkonto  the settings are missing, incomplete or unusable;
+//   SMTPZugangWarnung   the account is not used (no file, or the cause and the file);
 //   kTextVersandFehler  `mailAdresse` is not one plain address, or the choice file cannot be read.
 struct Laufbahnversand {
   std::optional<Versandauftrag> Auftrag;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string_view>
 
 #include "Testordner.h"
 
@@ -72,25 +73,38 @@ TEST_F(LaufbahnVersandTest, PreparesTheOrderForTheOneRecipient) {
   EXPECT_NE(text.find(" filename=\"ZIRUZurad Mueller,Joerg.tvw\"\r\n"), std::string::npos);
 }
 
-TEST_F(LaufbahnVersandTest, SettingsThatAreNotSetUpSendNothing) {
-  for (Zugangsstand stand : {Zugangsstand::Fehlt, Zugangsstand::Unlesbar,
-                             Zugangsstand::Unvollstaendig, Zugangsstand::Ungueltig}) {
-    const Laufbahnversand v =
-        LaufbahnVersandVorbereiten(Zugang(stand), kMuellerJoerg, kBeratung, datei_);
+// An account that is not used sends nothing; the warning tells why and, for a file that is there,
+// names it.
+TEST_F(LaufbahnVersandTest, SettingsThatAreNotUsedSendNothing) {
+  struct Fall {
+    Zugangsstand stand;
+    std::string_view einstellung;
+    const char* warnung;
+  };
+  for (const Fall& fall : {
+           Fall{Zugangsstand::Fehlt, {}, "Für den Mailversand ist kein Mailkonto eingerichtet."},
+           Fall{Zugangsstand::Unlesbar,
+                {},
+                "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: "
+                "/home/lena/.config/ZIRUZurad/smtp.ini"},
+           Fall{Zugangsstand::ZuOffen,
+                {},
+                "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen "
+                "oder ändern dürfen: /home/lena/.config/ZIRUZurad/smtp.ini"},
+           Fall{Zugangsstand::Unvollstaendig, "SMTPKonto",
+                "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPKonto fehlt: "
+                "/home/lena/.config/ZIRUZurad/smtp.ini"},
+           Fall{Zugangsstand::Ungueltig, "SMTPPasswort",
+                "Das Mailkonto wird nicht benutzt, weil SMTPPasswort in seiner Datei ungültig ist: "
+                "/home/lena/.config/ZIRUZurad/smtp.ini"},
+       }) {
+    SMTPZugang zugang = Zugang(fall.stand);
+    zugang.Datei = "/home/lena/.config/ZIRUZurad/smtp.ini";
+    zugang.Einstellung = fall.einstellung;
+    const Laufbahnversand v = LaufbahnVersandVorbereiten(zugang, kMuellerJoerg, kBeratung, datei_);
     EXPECT_FALSE(v.Auftrag.has_value());
-    EXPECT_EQ(v.Warnung, "Für den Mailversand ist kein Mailkonto eingerichtet.");
+    EXPECT_EQ(v.Warnung, fall.warnung);
   }
-}
-
-// Whoever set the account up learns what to mend and where.
-TEST_F(LaufbahnVersandTest, SettingsOthersMayReadAreNamedInTheWarning) {
-  SMTPZugang zugang = Zugang(Zugangsstand::ZuOffen);
-  zugang.Datei = "/home/lena/.config/ZIRUZurad/smtp.ini";
-  const Laufbahnversand v = LaufbahnVersandVorbereiten(zugang, kMuellerJoerg, kBeratung, datei_);
-  EXPECT_FALSE(v.Auftrag.has_value());
-  EXPECT_EQ(v.Warnung,
-            "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder "
-            "ändern dürfen: /home/lena/.config/ZIRUZurad/smtp.ini");
 }
 
 TEST_F(LaufbahnVersandTest, RecipientThatIsNotOnePlainAddressSendsNothing) {
