@@ -234,6 +234,7 @@ void PrintTo(const Hindernis& h, std::ostream* aus) {
 constexpr const char* kKeinKonto = "Für den Mailversand ist kein Mailkonto eingerichtet.";
 constexpr const char* kFehler =
     "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!";
+constexpr const char* kZweiAdressen = "a@schule.example; b@schule.example";
 
 class SendenHindernisTest : public SendenTest, public ::testing::WithParamInterface<Hindernis> {};
 
@@ -246,24 +247,42 @@ TEST_P(SendenHindernisTest, WarntUndSendetNichts) {
   EXPECT_TRUE(Attrappen.Meldungen.Gezeigt.empty());
 }
 
+// The teachers' address comes from the configuration file, and trying again cannot mend it: the
+// warning says so and names the address as it stands, less its control characters. It holds for
+// every send, so it comes before whatever the account lacks.
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SendenHindernisTest,
     ::testing::Values(
         Hindernis{"KeineEinstellungen",
                   [](SendenTest& t) { std::filesystem::remove(t.Einstellungsdatei()); },
                   kKeinKonto},
-        Hindernis{"AdresseLeer", [](SendenTest&) { Datenbasis::MailAdresse = ""; }, kFehler},
+        Hindernis{"AdresseLeer", [](SendenTest&) { Datenbasis::MailAdresse = ""; },
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: "},
         Hindernis{"AdresseMitZeilenumbruch",
                   [](SendenTest&) {
                     Datenbasis::MailAdresse =
                         std::string(kBeratung) + "\r\nRCPT TO:<opfer@example.org>";
                   },
-                  kFehler},
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: beratung@gymnasium-beispiel.deRCPT TO:<opfer@example.org>"},
         Hindernis{"ZweiAdressen",
                   [](SendenTest&) {
                     Datenbasis::MailAdresse = std::string(kBeratung) + ",opfer@example.org";
                   },
-                  kFehler}),
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: beratung@gymnasium-beispiel.de,opfer@example.org"},
+        Hindernis{"ZweiAdressenMitSemikolon",
+                  [](SendenTest&) { Datenbasis::MailAdresse = kZweiAdressen; },
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: a@schule.example; b@schule.example"},
+        Hindernis{"AdresseVorKonto",
+                  [](SendenTest& t) {
+                    std::filesystem::remove(t.Einstellungsdatei());
+                    Datenbasis::MailAdresse = kZweiAdressen;
+                  },
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: a@schule.example; b@schule.example"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A settings file that is there but cannot be used is refused with its cause, and the warning
@@ -523,24 +542,49 @@ TEST_F(SendenTest, MailtoLinkFuerMuellerJoerg) {
   EXPECT_EQ(Warnungen, std::vector<std::string>{"Das Mailprogramm konnte nicht geöffnet werden."});
 }
 
-// An address that is not one plain address makes no link: the same warning, nothing opened.
-TEST_F(SendenTest, MailtoOhneEinfacheAdresseOeffnetNichts) {
-  Datenbasis::MailAdresse = std::string(kBeratung) + "?cc=opfer@example.org";
+// An address that is not one plain address makes no link and opens nothing: the warning is the
+// one "Speichern und Versenden" shows, as no mail program could mend it.
+TEST_F(SendenTest, MailtoOhneEinfacheAdresseWarntWieDerVersand) {
+  struct Fall {
+    std::string Adresse;
+    const char* Warnung;
+  };
+  const Fall faelle[] = {
+      {std::string(kBeratung) + "?cc=opfer@example.org",
+       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+       "beratung@gymnasium-beispiel.de?cc=opfer@example.org"},
+      {kZweiAdressen,
+       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+       "a@schule.example; b@schule.example"},
+      {"a@schule.example\r\nBcc: opfer@example.org\x7F",
+       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+       "a@schule.exampleBcc: opfer@example.org"},
+  };
   Assistentneu& a = Oeffnen();
   Seite(a, 5);
-  QTest::mouseClick(W("txtEMail"), Qt::LeftButton);
-  EXPECT_TRUE(Attrappen.Url.Geoeffnet.empty());
-  EXPECT_EQ(Warnungen, std::vector<std::string>{"Das Mailprogramm konnte nicht geöffnet werden."});
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Adresse);
+    Datenbasis::MailAdresse = fall.Adresse;
+    Warnungen.clear();
+    QTest::mouseClick(W("txtEMail"), Qt::LeftButton);
+    EXPECT_TRUE(Attrappen.Url.Geoeffnet.empty());
+    EXPECT_EQ(Warnungen, std::vector<std::string>{fall.Warnung});
+  }
 }
 
+// At school the click does nothing, whatever the address.
 TEST_F(SendenTest, MailtoImSchulmodusTutNichts) {
   Startzustand::Schulmodus = true;
   Assistentneu& a = Oeffnen();
   Seite(a, 5);
-  EXPECT_FALSE(a.txtEMail_MouseDown(1, 1));
-  QTest::mouseClick(W("txtEMail"), Qt::LeftButton);
-  EXPECT_TRUE(Attrappen.Url.Geoeffnet.empty());
-  EXPECT_TRUE(Warnungen.empty());
+  for (const char* adresse : {kBeratung, kZweiAdressen}) {
+    SCOPED_TRACE(adresse);
+    Datenbasis::MailAdresse = adresse;
+    EXPECT_FALSE(a.txtEMail_MouseDown(1, 1));
+    QTest::mouseClick(W("txtEMail"), Qt::LeftButton);
+    EXPECT_TRUE(Attrappen.Url.Geoeffnet.empty());
+    EXPECT_TRUE(Warnungen.empty());
+  }
 }
 
 // --- Against a real SMTP server with implicit TLS on this machine ---

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 #include <string_view>
 
 #include "Testordner.h"
@@ -30,17 +31,39 @@ TEST(LaufbahnmailTest, GreetingNamesTheFirstNameFirstWrittenOutAndEscaped) {
 }
 
 TEST(LaufbahnmailTest, MailtoLinkIsPercentEncoded) {
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, kBeratung),
+  const Laufbahnlink link = LaufbahnMailtoLink(kMuellerJoerg, kBeratung);
+  EXPECT_EQ(link.Link,
             "mailto:beratung@schule.example?subject=Laufbahn%20von%20M%C3%BCller%2C%20J%C3%B6rg");
+  EXPECT_EQ(link.Warnung, "");
   // Nothing of a name can add a field to the link.
-  EXPECT_EQ(LaufbahnMailtoLink(kFeindlich, kBeratung),
+  EXPECT_EQ(LaufbahnMailtoLink(kFeindlich, kBeratung).Link,
             "mailto:beratung@schule.example?subject=Laufbahn%20von%20EvilBcc%3A%20opfer%40example."
             "org%2C%20%3Cb%3EJ%C3%B6rg%3C%2Fb%3E%26body%3Dx%3Fcc%3Dy");
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "x@y.example?cc=opfer@z"), std::nullopt);
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "x@y.example?body=z"),
+  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "x@y.example?body=z").Link,
             "mailto:x@y.example%3Fbody%3Dz?subject=Laufbahn%20von%20M%C3%BCller%2C%20J%C3%B6rg");
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, ""), std::nullopt);
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "beratung@schule.example\r\n"), std::nullopt);
+}
+
+// An address that is not one plain address: no link, and the warning that the mail shows for it,
+// naming the address less its control characters.
+TEST(LaufbahnmailTest, MailtoWithoutOnePlainAddressWarns) {
+  struct Fall {
+    const char* adresse;
+    const char* warnung;
+  };
+  for (const Fall& fall : {
+           Fall{"x@y.example?cc=opfer@z",
+                "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+                "x@y.example?cc=opfer@z"},
+           Fall{"",
+                "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "},
+           Fall{"beratung@schule.example\r\n",
+                "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+                "beratung@schule.example"},
+       }) {
+    const Laufbahnlink link = LaufbahnMailtoLink(kMuellerJoerg, fall.adresse);
+    EXPECT_EQ(link.Link, std::nullopt) << fall.adresse;
+    EXPECT_EQ(link.Warnung, fall.warnung);
+  }
 }
 
 class LaufbahnVersandTest : public ::testing::Test {
@@ -107,14 +130,32 @@ TEST_F(LaufbahnVersandTest, SettingsThatAreNotUsedSendNothing) {
   }
 }
 
+// The teachers' address is the configuration file's: trying again cannot mend it, so the warning
+// names it, less its control characters, and it comes before whatever the account lacks.
 TEST_F(LaufbahnVersandTest, RecipientThatIsNotOnePlainAddressSendsNothing) {
-  for (const char* adresse : {"", "beratung@schule.example\r\nBcc: opfer@example.org",
-                              "beratung@schule.example, opfer@example.org",
-                              "Beratung <beratung@schule.example>", "beratung"}) {
-    const Laufbahnversand v = LaufbahnVersandVorbereiten(Zugang(), kMuellerJoerg, adresse, datei_);
-    EXPECT_FALSE(v.Auftrag.has_value()) << adresse;
-    EXPECT_EQ(v.Warnung,
-              "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!");
+  struct Fall {
+    const char* adresse;
+    const char* gezeigt;
+  };
+  for (const Fall& fall : {
+           Fall{"", ""},
+           Fall{"beratung@schule.example\r\nBcc: opfer@example.org",
+                "beratung@schule.exampleBcc: opfer@example.org"},
+           Fall{"beratung@schule.example, opfer@example.org",
+                "beratung@schule.example, opfer@example.org"},
+           Fall{"a@schule.example; b@schule.example", "a@schule.example; b@schule.example"},
+           Fall{"Beratung <beratung@schule.example>", "Beratung <beratung@schule.example>"},
+           Fall{"beratung", "beratung"},
+       }) {
+    for (const Zugangsstand stand : {Zugangsstand::Eingerichtet, Zugangsstand::Fehlt}) {
+      const Laufbahnversand v =
+          LaufbahnVersandVorbereiten(Zugang(stand), kMuellerJoerg, fall.adresse, datei_);
+      EXPECT_FALSE(v.Auftrag.has_value()) << fall.adresse;
+      EXPECT_EQ(v.Warnung,
+                std::string("Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                            "Beratungslehrer: ") +
+                    fall.gezeigt);
+    }
   }
 }
 
