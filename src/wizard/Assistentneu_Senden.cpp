@@ -40,9 +40,9 @@ Mailversand& Assistentneu::SMTPSocket1() {
 }
 
 // The settings are read anew for every mail, so an account set up while the program runs counts
-// at once. What would reach the server unchecked is checked first: without an account or with
-// an address that is not one plain address nothing is sent, and the pupil is told so at once
-// rather than never.
+// at once. What would reach the server unchecked is checked first: with an address that is not
+// one plain address or without a usable account nothing is sent, and the pupil is told why at
+// once rather than never.
 void Assistentneu::Senden(const std::string& datei) {
   Laufbahnversand versand =
       LaufbahnVersandVorbereiten(SMTPZugangLesen(SMTPEinstellungsdatei()), Namen(Aktuell().Basis),
@@ -94,12 +94,14 @@ void Assistentneu::SMTPSocket1_Error() {
 }
 
 // The link is percent-encoded, so neither the address nor the names can add a recipient, a
-// header or a body to it.
+// header or a body to it. An address that is not one plain address makes no link; no mail program
+// could mend it, so the warning is the one the mail shows.
 bool Assistentneu::txtEMail_MouseDown(int, int) {
   if (Startzustand::Schulmodus) return false;
-  const std::optional<std::string> link =
-      LaufbahnMailtoLink(Namen(Aktuell().Basis), Datenbasis::MailAdresse);
-  if (!link || !plattform::UrlOeffnen(*link))
+  const Laufbahnlink link = LaufbahnMailtoLink(Namen(Aktuell().Basis), Datenbasis::MailAdresse);
+  if (!link.Link)
+    Mitteilungen::WarnungZeigen(link.Warnung);
+  else if (!plattform::UrlOeffnen(*link.Link))
     Mitteilungen::WarnungZeigen(std::string(kTextMailprogrammFehlt));
   return false;
 }

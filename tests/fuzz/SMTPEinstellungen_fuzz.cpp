@@ -1,8 +1,14 @@
 // Fuzz target: the mail settings file of arbitrary bytes under an arbitrary mode. It is refused
-// exactly when group or others may read or write it; an account it yields has a server, an
-// account and a password, and none of its values holds a line break or a control character.
+// as open to others exactly when group or others may read or write it, and as unreadable exactly
+// when it is too large or its owner may not read it; an account it yields has a server, an account
+// and a password, and none of its values holds a line break or a control character. The warning
+// for a refused file is one of the fixed texts followed by the file's path: no value of the file
+// ever shows in it.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +48,44 @@ bool FuerAndereOffen(mode_t modus) {
   return (modus & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)) != 0;
 }
 
+// The warning for each refusal of a file that is there, followed by its path; "*" stands for the
+// setting named.
+struct Ablehnung {
+  Zugangsstand Stand;
+  std::string_view Text;
+};
+constexpr std::array<Ablehnung, 4> kAblehnungen = {
+    Ablehnung{Zugangsstand::Unlesbar,
+              "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: "},
+    Ablehnung{Zugangsstand::ZuOffen,
+              "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder "
+              "ändern dürfen: "},
+    Ablehnung{Zugangsstand::Unvollstaendig,
+              "Das Mailkonto wird nicht benutzt, weil in seiner Datei * fehlt: "},
+    Ablehnung{Zugangsstand::Ungueltig,
+              "Das Mailkonto wird nicht benutzt, weil * in seiner Datei ungültig ist: "},
+};
+// The settings in the reader's order; only the last, the certificate, is optional.
+constexpr std::array<std::string_view, 4> kEinstellungen = {"SMTPServer", "SMTPKonto",
+                                                            "SMTPPasswort", "SMTPZertifikat"};
+
+// The warning is its refusal's fixed text with the named setting in place of "*", then the path,
+// and nothing else. A setting is named exactly where the text has a place for it, and the
+// optional certificate is never named as missing.
+bool WarnungOhneWerte(const SMTPZugang& zugang) {
+  const auto ablehnung = std::find_if(kAblehnungen.begin(), kAblehnungen.end(),
+                                      [&](const Ablehnung& a) { return a.Stand == zugang.Stand; });
+  if (ablehnung == kAblehnungen.end()) return false;
+  std::string erwartet(ablehnung->Text);
+  const std::size_t stern = erwartet.find('*');
+  const auto benannt = std::find(kEinstellungen.begin(), kEinstellungen.end(), zugang.Einstellung);
+  if ((stern != std::string::npos) != (benannt != kEinstellungen.end())) return false;
+  if (zugang.Stand == Zugangsstand::Unvollstaendig && benannt == kEinstellungen.end() - 1)
+    return false;
+  if (stern != std::string::npos) erwartet.replace(stern, 1, zugang.Einstellung);
+  return SMTPZugangWarnung(zugang) == erwartet + zugang.Datei.string();
+}
+
 void SaatSchreiben(const std::string& ordner, const std::string& name, mode_t modus,
                    const std::string& inhalt) {
   std::ofstream datei(ordner + "/" + name, std::ios::binary);
@@ -54,6 +98,8 @@ void SaatSchreiben(const std::string& ordner, const std::string& name, mode_t mo
 // them, under the modes that matter.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   gOrdner = fuzz::OrdnerAnlegen("ziru-smtp-fuzz");
+  // The certificate file that the seeds name, beside the settings file.
+  std::ofstream(gOrdner / "schule-ca.pem") << "-----BEGIN CERTIFICATE-----\n";
   const char* ordner = std::getenv("ZIRU_SAAT");
   if (!ordner) return 0;
   const std::string o = ordner;
@@ -77,6 +123,13 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
                 "SMTPPasswort=ge\rheim\n");
   SaatSchreiben(o, "c1-steuerzeichen", 0600, voll + "SMTPZertifikat=ca\xC2\x85.pem\n");
   SaatSchreiben(o, "leer", 0600, "");
+  SaatSchreiben(o, "server-mit-port", 0600,
+                "SMTPServer=smtp.schule.example:465\nSMTPKonto=laufbahn@schule.example\n"
+                "SMTPPasswort=geheim\n");
+  SaatSchreiben(o, "konto-ohne-at", 0600,
+                "SMTPServer=mail.schule.example\nSMTPKonto=laufbahn\nSMTPPasswort=geheim\n");
+  SaatSchreiben(o, "zertifikat-fehlt", 0600, voll + "SMTPZertifikat=fehlt.pem\n");
+  SaatSchreiben(o, "ohne-leserecht", 0200, voll);
   return 0;
 }
 
@@ -96,6 +149,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const SMTPZugang zugang = SMTPZugangLesen(datei);
   if ((zugang.Stand == Zugangsstand::ZuOffen) != FuerAndereOffen(modus)) std::abort();
   if (zugang.Datei != datei) std::abort();
+  // Root reads a file whatever its mode.
+  const bool lesbar = ::geteuid() == 0 || (modus & S_IRUSR) != 0;
+  const bool unlesbar = !lesbar || groesse - 2 > kEinstellungsdateiMaxBytes;
+  if (!FuerAndereOffen(modus) && (zugang.Stand == Zugangsstand::Unlesbar) != unlesbar) std::abort();
+  if (zugang.Stand == Zugangsstand::Fehlt) std::abort();
+  if (!zugang.Eingerichtet() && !WarnungOhneWerte(zugang)) std::abort();
   if (!zugang.Eingerichtet()) {
     const SMTPEinstellungen& leer = zugang.Einstellungen;
     if (!leer.Server.empty() || !leer.Konto.empty() || !leer.Passwort.empty() ||
@@ -108,5 +167,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const std::string* wert : {&e.Server, &e.Konto, &e.Passwort, &e.Zertifikat})
     if (HatSteuerzeichen(*wert)) std::abort();
   if (!SMTPEinstellungenGueltig(e)) std::abort();
+  if (!SMTPZugangWarnung(zugang).empty() || !zugang.Einstellung.empty()) std::abort();
   return 0;
 }

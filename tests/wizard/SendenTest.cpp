@@ -51,6 +51,7 @@ class SendenTest : public Assistentumgebung {
   void TearDown() override {
     Assistentumgebung::TearDown();
     zKonto.reset();
+    if (zVorher) std::filesystem::current_path(*zVorher);
   }
 
   std::filesystem::path Einstellungsdatei() const { return zKonto->Einstellungsdatei(); }
@@ -74,6 +75,24 @@ class SendenTest : public Assistentumgebung {
     const auto datei = zOrdner.Pfad() / WahldateiName(Pupil().Basis);
     std::ofstream(datei, std::ios::binary) << kWahldaten;
     return datei.string();
+  }
+
+  // The pupil presses "Speichern und Versenden" on the closing page and answers its question
+  // "Ja", in a working folder of the test's own that holds the sample as its working file.
+  void SpeichernUndVersenden() {
+    const auto arbeit = zOrdner.Pfad() / "arbeit";
+    std::filesystem::create_directories(arbeit);
+    std::filesystem::copy_file(Beispieldatei(), arbeit / "ZIRUZurad.tvl");
+    zVorher = std::filesystem::current_path();
+    std::filesystem::current_path(arbeit);
+    Assistentneu& a = Oeffnen();
+    Seite(a, 5);
+    Antworten = {true};
+    QTest::mouseClick(W("PushVersenden"), Qt::LeftButton);
+    guitest::Verarbeiten();
+    EXPECT_EQ(Fragen.size(), 1u);
+    // Whatever becomes of the mail, the choice file was written.
+    EXPECT_TRUE(std::filesystem::exists(arbeit / WahldateiName(Pupil().Basis)));
   }
 
   void MuellerJoerg() {
@@ -121,6 +140,7 @@ class SendenTest : public Assistentumgebung {
 
  private:
   std::optional<Mailkonto> zKonto;
+  std::optional<std::filesystem::path> zVorher;
 };
 
 constexpr const char* kVersandt = "Die Mail wurde erfolgreich versandt!";
@@ -199,8 +219,8 @@ TEST_F(SendenTest, FehlschlagWarntUndJederDruckSendetErneut) {
   EXPECT_TRUE(Attrappen.Meldungen.Gezeigt.empty());
 }
 
-// What keeps a mail from being sent at all: the pupil is warned at once and the client never
-// sees an order.
+// What keeps a mail from being sent at all: the pupil presses "Speichern und Versenden", both
+// files are written, the pupil is warned at once and the client never sees an order.
 struct Hindernis {
   const char* Name;
   std::function<void(SendenTest&)> Einrichten;
@@ -214,115 +234,158 @@ void PrintTo(const Hindernis& h, std::ostream* aus) {
 constexpr const char* kKeinKonto = "Für den Mailversand ist kein Mailkonto eingerichtet.";
 constexpr const char* kFehler =
     "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!";
+constexpr const char* kZweiAdressen = "a@schule.example; b@schule.example";
 
 class SendenHindernisTest : public SendenTest, public ::testing::WithParamInterface<Hindernis> {};
 
 TEST_P(SendenHindernisTest, WarntUndSendetNichts) {
   Konto();
   GetParam().Einrichten(*this);
-  Assistentneu& a = Oeffnen();
-  a.Senden(Wahldatei());
+  SpeichernUndVersenden();
   EXPECT_TRUE(Attrappen.Mail.Auftraege.empty());
   EXPECT_EQ(Warnungen, std::vector<std::string>{GetParam().Warnung});
   EXPECT_TRUE(Attrappen.Meldungen.Gezeigt.empty());
 }
 
+// The teachers' address comes from the configuration file, and trying again cannot mend it: the
+// warning says so and names the address as it stands, less its control characters. It holds for
+// every send, so it comes before whatever the account lacks.
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SendenHindernisTest,
     ::testing::Values(
         Hindernis{"KeineEinstellungen",
                   [](SendenTest& t) { std::filesystem::remove(t.Einstellungsdatei()); },
                   kKeinKonto},
-        Hindernis{"OhnePasswort",
-                  [](SendenTest& t) {
-                    t.Konto("[General]\nSMTPServer=localhost\nSMTPKonto=a@b.example\n");
-                  },
-                  kKeinKonto},
-        Hindernis{"AdresseLeer", [](SendenTest&) { Datenbasis::MailAdresse = ""; }, kFehler},
+        Hindernis{"AdresseLeer", [](SendenTest&) { Datenbasis::MailAdresse = ""; },
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: "},
         Hindernis{"AdresseMitZeilenumbruch",
                   [](SendenTest&) {
                     Datenbasis::MailAdresse =
                         std::string(kBeratung) + "\r\nRCPT TO:<opfer@example.org>";
                   },
-                  kFehler},
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: beratung@gymnasium-beispiel.deRCPT TO:<opfer@example.org>"},
         Hindernis{"ZweiAdressen",
                   [](SendenTest&) {
                     Datenbasis::MailAdresse = std::string(kBeratung) + ",opfer@example.org";
                   },
-                  kFehler}),
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: beratung@gymnasium-beispiel.de,opfer@example.org"},
+        Hindernis{"ZweiAdressenMitSemikolon",
+                  [](SendenTest&) { Datenbasis::MailAdresse = kZweiAdressen; },
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: a@schule.example; b@schule.example"},
+        Hindernis{"AdresseVorKonto",
+                  [](SendenTest& t) {
+                    std::filesystem::remove(t.Einstellungsdatei());
+                    Datenbasis::MailAdresse = kZweiAdressen;
+                  },
+                  "Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                  "Beratungslehrer: a@schule.example; b@schule.example"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// The settings file holds a password: one that others may read or change is refused, and the
-// warning names the file to mend by the path the program looks it up under, a link's own path for a
-// link. Missing or incomplete settings keep their own warning.
+// A settings file that is there but cannot be used is refused with its cause, and the warning
+// names the file to mend by the path the program looks it up under, a link's own path for a link.
+// Only a missing file says that no account is set up. No value of the file ever shows.
 struct Kontodatei {
   const char* Name;
   std::function<void(SendenTest&)> Einrichten;
-  enum Ausgang { Gesendet, ZuOffen, KeinKonto } Erwartet;
+  // Followed by the settings file's full path; nullptr when the mail goes out.
+  const char* Warnung;
+  bool NenntDatei = true;
 };
 
 void PrintTo(const Kontodatei& k, std::ostream* aus) {
   *aus << k.Name;
 }
 
-constexpr const char* kVollesKonto =
-    "[General]\nSMTPServer=localhost\nSMTPKonto=a@b.example\nSMTPPasswort=x\n";
+// The settings file's lines with these values.
+std::string Kontozeilen(const std::string& server, const std::string& konto,
+                        const std::string& passwort) {
+  return "[General]\nSMTPServer=" + server + "\nSMTPKonto=" + konto + "\nSMTPPasswort=" + passwort +
+         "\n";
+}
+
+constexpr const char* kGeheim = "Kennwort-7f3a";
+const std::string kVollesKonto = Kontozeilen("localhost", "a@b.example", kGeheim);
+constexpr const char* kZuOffen =
+    "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder ändern "
+    "dürfen: ";
+constexpr const char* kNichtLesbar =
+    "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: ";
 
 class SendenKontodateiTest : public SendenTest, public ::testing::WithParamInterface<Kontodatei> {};
 
-TEST_P(SendenKontodateiTest, NurDerBesitzerDarfSieLesen) {
+TEST_P(SendenKontodateiTest, WarntMitUrsacheUndDatei) {
   GetParam().Einrichten(*this);
-  Assistentneu& a = Oeffnen();
-  a.Senden(Wahldatei());
-  switch (GetParam().Erwartet) {
-    case Kontodatei::Gesendet:
-      EXPECT_EQ(Attrappen.Mail.Auftraege.size(), 1u);
-      EXPECT_TRUE(Warnungen.empty());
-      break;
-    case Kontodatei::ZuOffen:
-      EXPECT_TRUE(Attrappen.Mail.Auftraege.empty());
-      EXPECT_EQ(Warnungen, std::vector<std::string>{
-                               "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine "
-                               "Datei lesen oder ändern dürfen: " +
-                               zOrdner.Pfad().string() + "/konfig/ZIRUZurad/smtp.ini"});
-      break;
-    case Kontodatei::KeinKonto:
-      EXPECT_TRUE(Attrappen.Mail.Auftraege.empty());
-      EXPECT_EQ(Warnungen, std::vector<std::string>{kKeinKonto});
-      break;
+  SpeichernUndVersenden();
+  if (!GetParam().Warnung) {
+    EXPECT_EQ(Attrappen.Mail.Auftraege.size(), 1u);
+    EXPECT_TRUE(Warnungen.empty());
+    return;
   }
+  EXPECT_TRUE(Attrappen.Mail.Auftraege.empty());
+  const std::string datei =
+      GetParam().NenntDatei ? zOrdner.Pfad().string() + "/konfig/ZIRUZurad/smtp.ini" : "";
+  EXPECT_EQ(Warnungen, std::vector<std::string>{GetParam().Warnung + datei});
+  for (const std::string& warnung : Warnungen)
+    EXPECT_EQ(warnung.find("Kennwort"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SendenKontodateiTest,
-    ::testing::Values(Kontodatei{"Rechte0644", [](SendenTest& t) { t.Konto(kVollesKonto, 0644); },
-                                 Kontodatei::ZuOffen},
-                      Kontodatei{"Rechte0640", [](SendenTest& t) { t.Konto(kVollesKonto, 0640); },
-                                 Kontodatei::ZuOffen},
-                      Kontodatei{"Rechte0604", [](SendenTest& t) { t.Konto(kVollesKonto, 0604); },
-                                 Kontodatei::ZuOffen},
-                      // Others may change it, not read it: refused all the same, since a
-                      // changed server would receive the password.
-                      Kontodatei{"Rechte0620", [](SendenTest& t) { t.Konto(kVollesKonto, 0620); },
-                                 Kontodatei::ZuOffen},
-                      Kontodatei{"Rechte0602", [](SendenTest& t) { t.Konto(kVollesKonto, 0602); },
-                                 Kontodatei::ZuOffen},
-                      Kontodatei{"VerweisAufRechte0644",
-                                 [](SendenTest& t) { t.KontoHinterVerweis(kVollesKonto, 0644); },
-                                 Kontodatei::ZuOffen},
-                      Kontodatei{"VerweisAufRechte0620",
-                                 [](SendenTest& t) { t.KontoHinterVerweis(kVollesKonto, 0620); },
-                                 Kontodatei::ZuOffen},
-                      Kontodatei{"Rechte0600", [](SendenTest& t) { t.Konto(kVollesKonto, 0600); },
-                                 Kontodatei::Gesendet},
-                      Kontodatei{"Fehlt", [](SendenTest&) {}, Kontodatei::KeinKonto},
-                      Kontodatei{"Unvollstaendig",
-                                 [](SendenTest& t) {
-                                   t.Konto(
-                                       "[General]\nSMTPServer=localhost\nSMTPKonto=a@b.example\n",
-                                       0600);
-                                 },
-                                 Kontodatei::KeinKonto}),
+    ::testing::Values(
+        Kontodatei{"Rechte0644", [](SendenTest& t) { t.Konto(kVollesKonto, 0644); }, kZuOffen},
+        Kontodatei{"Rechte0640", [](SendenTest& t) { t.Konto(kVollesKonto, 0640); }, kZuOffen},
+        Kontodatei{"Rechte0604", [](SendenTest& t) { t.Konto(kVollesKonto, 0604); }, kZuOffen},
+        // Others may change it, not read it: refused all the same, since a changed server would
+        // receive the password.
+        Kontodatei{"Rechte0620", [](SendenTest& t) { t.Konto(kVollesKonto, 0620); }, kZuOffen},
+        Kontodatei{"Rechte0602", [](SendenTest& t) { t.Konto(kVollesKonto, 0602); }, kZuOffen},
+        Kontodatei{"VerweisAufRechte0644",
+                   [](SendenTest& t) { t.KontoHinterVerweis(kVollesKonto, 0644); }, kZuOffen},
+        Kontodatei{"VerweisAufRechte0620",
+                   [](SendenTest& t) { t.KontoHinterVerweis(kVollesKonto, 0620); }, kZuOffen},
+        Kontodatei{"Rechte0600", [](SendenTest& t) { t.Konto(kVollesKonto, 0600); }, nullptr},
+        Kontodatei{"Fehlt", [](SendenTest&) {}, kKeinKonto, false},
+        Kontodatei{
+            "OrdnerStattDatei",
+            [](SendenTest& t) { std::filesystem::create_directories(t.Einstellungsdatei()); },
+            kNichtLesbar},
+        Kontodatei{"ZuGross",
+                   [](SendenTest& t) { t.Konto(kVollesKonto + std::string(70'000, '#')); },
+                   kNichtLesbar},
+        Kontodatei{"Unvollstaendig",
+                   [](SendenTest& t) {
+                     t.Konto("[General]\nSMTPServer=localhost\nSMTPKonto=a@b.example\n");
+                   },
+                   "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPPasswort fehlt: "},
+        Kontodatei{"OhneServerUndPasswort",
+                   [](SendenTest& t) { t.Konto("[General]\nSMTPKonto=a@b.example\n"); },
+                   "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPServer fehlt: "},
+        Kontodatei{"ServerMitPort",
+                   [](SendenTest& t) {
+                     t.Konto(Kontozeilen("smtp.schule.example:465", "a@b.example", kGeheim));
+                   },
+                   "Das Mailkonto wird nicht benutzt, weil SMTPServer in seiner Datei ungültig "
+                   "ist: "},
+        Kontodatei{"KontoOhneAt",
+                   [](SendenTest& t) { t.Konto(Kontozeilen("localhost", "laufbahn", kGeheim)); },
+                   "Das Mailkonto wird nicht benutzt, weil SMTPKonto in seiner Datei ungültig "
+                   "ist: "},
+        Kontodatei{"PasswortMitSteuerzeichen",
+                   [](SendenTest& t) {
+                     t.Konto(Kontozeilen("localhost", "a@b.example",
+                                         "Kennwort\x1B"
+                                         "7f3a"));
+                   },
+                   "Das Mailkonto wird nicht benutzt, weil SMTPPasswort in seiner Datei "
+                   "ungültig ist: "},
+        Kontodatei{"ZertifikatFehlt",
+                   [](SendenTest& t) { t.Konto(kVollesKonto + "SMTPZertifikat=schule-ca.pem\n"); },
+                   "Das Mailkonto wird nicht benutzt, weil SMTPZertifikat in seiner Datei "
+                   "ungültig ist: "}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The choice file gone before it could be read: nothing is sent.
@@ -479,24 +542,49 @@ TEST_F(SendenTest, MailtoLinkFuerMuellerJoerg) {
   EXPECT_EQ(Warnungen, std::vector<std::string>{"Das Mailprogramm konnte nicht geöffnet werden."});
 }
 
-// An address that is not one plain address makes no link: the same warning, nothing opened.
-TEST_F(SendenTest, MailtoOhneEinfacheAdresseOeffnetNichts) {
-  Datenbasis::MailAdresse = std::string(kBeratung) + "?cc=opfer@example.org";
+// An address that is not one plain address makes no link and opens nothing: the warning is the
+// one "Speichern und Versenden" shows, as no mail program could mend it.
+TEST_F(SendenTest, MailtoOhneEinfacheAdresseWarntWieDerVersand) {
+  struct Fall {
+    std::string Adresse;
+    const char* Warnung;
+  };
+  const Fall faelle[] = {
+      {std::string(kBeratung) + "?cc=opfer@example.org",
+       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+       "beratung@gymnasium-beispiel.de?cc=opfer@example.org"},
+      {kZweiAdressen,
+       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+       "a@schule.example; b@schule.example"},
+      {"a@schule.example\r\nBcc: opfer@example.org\x7F",
+       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+       "a@schule.exampleBcc: opfer@example.org"},
+  };
   Assistentneu& a = Oeffnen();
   Seite(a, 5);
-  QTest::mouseClick(W("txtEMail"), Qt::LeftButton);
-  EXPECT_TRUE(Attrappen.Url.Geoeffnet.empty());
-  EXPECT_EQ(Warnungen, std::vector<std::string>{"Das Mailprogramm konnte nicht geöffnet werden."});
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Adresse);
+    Datenbasis::MailAdresse = fall.Adresse;
+    Warnungen.clear();
+    QTest::mouseClick(W("txtEMail"), Qt::LeftButton);
+    EXPECT_TRUE(Attrappen.Url.Geoeffnet.empty());
+    EXPECT_EQ(Warnungen, std::vector<std::string>{fall.Warnung});
+  }
 }
 
+// At school the click does nothing, whatever the address.
 TEST_F(SendenTest, MailtoImSchulmodusTutNichts) {
   Startzustand::Schulmodus = true;
   Assistentneu& a = Oeffnen();
   Seite(a, 5);
-  EXPECT_FALSE(a.txtEMail_MouseDown(1, 1));
-  QTest::mouseClick(W("txtEMail"), Qt::LeftButton);
-  EXPECT_TRUE(Attrappen.Url.Geoeffnet.empty());
-  EXPECT_TRUE(Warnungen.empty());
+  for (const char* adresse : {kBeratung, kZweiAdressen}) {
+    SCOPED_TRACE(adresse);
+    Datenbasis::MailAdresse = adresse;
+    EXPECT_FALSE(a.txtEMail_MouseDown(1, 1));
+    QTest::mouseClick(W("txtEMail"), Qt::LeftButton);
+    EXPECT_TRUE(Attrappen.Url.Geoeffnet.empty());
+    EXPECT_TRUE(Warnungen.empty());
+  }
 }
 
 // --- Against a real SMTP server with implicit TLS on this machine ---

@@ -8,6 +8,15 @@
 
 namespace ziru {
 
+namespace {
+
+// The address as it stands, less what could break the warning's line or hide in it.
+std::string AdressWarnung(std::string_view mailAdresse) {
+  return std::string(kTextAdresseUngueltig) + Textkodierung::OhneSteuerzeichen(mailAdresse);
+}
+
+}  // namespace
+
 std::string LaufbahnBetreff(const Schuelernamen& namen) {
   return Textkodierung::OhneSteuerzeichen("Laufbahn von " + namen.Name + ", " + namen.Vorname);
 }
@@ -21,11 +30,10 @@ Laufbahnversand LaufbahnVersandVorbereiten(const SMTPZugang& zugang, const Schue
                                            std::string_view mailAdresse,
                                            const std::filesystem::path& wahldatei,
                                            std::chrono::system_clock::time_point jetzt) {
-  // Whoever set the account up must learn which file to mend, and how.
-  if (zugang.Stand == Zugangsstand::ZuOffen)
-    return {std::nullopt, std::string(kTextMailkontoZuOffen) + zugang.Datei.string()};
-  if (!zugang.Eingerichtet()) return {std::nullopt, std::string(kTextKeinMailkonto)};
-  if (!IstEinfacheMailAdresse(mailAdresse)) return {std::nullopt, std::string(kTextVersandFehler)};
+  // Trying again mends neither: whoever keeps the configuration or set the account up must learn
+  // what to mend, and where.
+  if (!IstEinfacheMailAdresse(mailAdresse)) return {std::nullopt, AdressWarnung(mailAdresse)};
+  if (!zugang.Eingerichtet()) return {std::nullopt, SMTPZugangWarnung(zugang)};
   std::optional<std::string> anhang = BegrenztLesen(wahldatei, kAnhangMaxBytes);
   if (!anhang || anhang->size() > kAnhangMaxBytes)
     return {std::nullopt, std::string(kTextVersandFehler)};
@@ -45,9 +53,10 @@ Laufbahnversand LaufbahnVersandVorbereiten(const SMTPZugang& zugang, const Schue
   return {Versandauftrag{einstellungen, nachricht.Empfaenger, std::move(*text)}, {}};
 }
 
-std::optional<std::string> LaufbahnMailtoLink(const Schuelernamen& namen,
-                                              std::string_view mailAdresse) {
-  return MailtoLink(mailAdresse, LaufbahnBetreff(namen));
+Laufbahnlink LaufbahnMailtoLink(const Schuelernamen& namen, std::string_view mailAdresse) {
+  std::optional<std::string> link = MailtoLink(mailAdresse, LaufbahnBetreff(namen));
+  if (!link) return {std::nullopt, AdressWarnung(mailAdresse)};
+  return {std::move(link), {}};
 }
 
 }  // namespace ziru

@@ -32,11 +32,12 @@ std::string LaufbahnGruss(const Schuelernamen& namen);
 // A choice file is a few kilobytes; far larger is no choice file and no server would take it.
 inline constexpr std::size_t kAnhangMaxBytes = 10 * 1024 * 1024;
 
-// Either a prepared order, or the warning to show instead (and nothing is sent):
-//   kTextMailkontoZuOffen + the settings file's full path
-//                       the settings file is refused, as others may read it;
-//   kTextKeinMailkonto  the settings are missing, incomplete or unusable;
-//   kTextVersandFehler  `mailAdresse` is not one plain address, or the choice file cannot be read.
+// Either a prepared order, or the warning to show instead (and nothing is sent), the first that
+// applies in this order:
+//   kTextAdresseUngueltig + the address  `mailAdresse` is not one plain address: the configuration
+//                       file's fault, the same for every send and every account, so it comes first;
+//   SMTPZugangWarnung   the account is not used (no file, or the cause and the file);
+//   kTextVersandFehler  the choice file cannot be read, or no message can be built of it.
 struct Laufbahnversand {
   std::optional<Versandauftrag> Auftrag;
   std::string Warnung;
@@ -50,9 +51,14 @@ Laufbahnversand LaufbahnVersandVorbereiten(
     const std::filesystem::path& wahldatei,
     std::chrono::system_clock::time_point jetzt = std::chrono::system_clock::now());
 
-// "mailto:" + mailAdresse + "?subject=" + LaufbahnBetreff, percent-encoded; no link when the
-// address is not one plain address.
-std::optional<std::string> LaufbahnMailtoLink(const Schuelernamen& namen,
-                                              std::string_view mailAdresse);
+// Either the link, or the warning to show instead.
+struct Laufbahnlink {
+  std::optional<std::string> Link;
+  std::string Warnung;
+};
+
+// "mailto:" + mailAdresse + "?subject=" + LaufbahnBetreff, percent-encoded; when the address is
+// not one plain address no link but the warning that the mail shows for it.
+Laufbahnlink LaufbahnMailtoLink(const Schuelernamen& namen, std::string_view mailAdresse);
 
 }  // namespace ziru

@@ -2,8 +2,9 @@
 #include "platform/versand/SMTPEinstellungen.h"
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <sstream>
-#include <string_view>
 #include <system_error>
 
 #include "platform/versand/Adresspruefung.h"
@@ -34,6 +35,30 @@ bool HatSteuerzeichen(std::string_view text) {
   return false;
 }
 
+bool KeineSteuerzeichen(std::string_view text) {
+  return !HatSteuerzeichen(text);
+}
+
+// A setting as the file names it, where its value is kept, and what the mail client may be handed.
+struct Einstellungsart {
+  std::string_view Name;
+  std::string SMTPEinstellungen::*Wert;
+  bool Pflicht;
+  bool (*Gueltig)(std::string_view wert);
+};
+
+// In the order in which a refusal names the first setting at fault.
+constexpr std::array kEinstellungsarten = {
+    Einstellungsart{"SMTPServer", &SMTPEinstellungen::Server, true, IstServername},
+    Einstellungsart{"SMTPKonto", &SMTPEinstellungen::Konto, true, IstEinfacheMailAdresse},
+    Einstellungsart{"SMTPPasswort", &SMTPEinstellungen::Passwort, true, KeineSteuerzeichen},
+    Einstellungsart{"SMTPZertifikat", &SMTPEinstellungen::Zertifikat, false, KeineSteuerzeichen},
+};
+constexpr const Einstellungsart& kZertifikat = kEinstellungsarten[3];
+static_assert(kZertifikat.Wert == &SMTPEinstellungen::Zertifikat);
+
+constexpr std::string_view kKeinMailkonto = "Für den Mailversand ist kein Mailkonto eingerichtet.";
+
 std::string OhneAnfuehrungszeichen(std::string wert) {
   if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"')
     return wert.substr(1, wert.size() - 2);
@@ -55,60 +80,102 @@ SMTPEinstellungen EintraegeLesen(std::istream& ein) {
     const std::size_t gleich = text.find('=');
     if (gleich == std::string::npos) continue;
     const std::string schluessel = Texthilfen::Getrimmt(std::string_view(text).substr(0, gleich));
-    std::string wert =
+    const auto art = std::find_if(kEinstellungsarten.begin(), kEinstellungsarten.end(),
+                                  [&](const Einstellungsart& a) { return a.Name == schluessel; });
+    if (art == kEinstellungsarten.end()) continue;
+    werte.*art->Wert =
         OhneAnfuehrungszeichen(Texthilfen::Getrimmt(std::string_view(text).substr(gleich + 1)));
-    if (schluessel == "SMTPServer") {
-      werte.Server = std::move(wert);
-    } else if (schluessel == "SMTPKonto") {
-      werte.Konto = std::move(wert);
-    } else if (schluessel == "SMTPPasswort") {
-      werte.Passwort = std::move(wert);
-    } else if (schluessel == "SMTPZertifikat") {
-      werte.Zertifikat = std::move(wert);
-    }
   }
   return werte;
+}
+
+// A certificate file that cannot be read would fail every send later, and without saying why.
+bool IstLesbareDatei(const std::filesystem::path& pfad) {
+  std::error_code fehler;
+  return std::filesystem::is_regular_file(pfad, fehler) &&
+         std::ifstream(pfad, std::ios::binary).is_open();
 }
 
 }  // namespace
 
 bool SMTPEinstellungenGueltig(const SMTPEinstellungen& einstellungen) {
-  return IstServername(einstellungen.Server) && IstEinfacheMailAdresse(einstellungen.Konto) &&
-         !einstellungen.Passwort.empty() && !HatSteuerzeichen(einstellungen.Passwort) &&
-         !HatSteuerzeichen(einstellungen.Zertifikat);
+  return std::all_of(kEinstellungsarten.begin(), kEinstellungsarten.end(),
+                     [&](const Einstellungsart& art) {
+                       const std::string& wert = einstellungen.*art.Wert;
+                       return wert.empty() ? !art.Pflicht : art.Gueltig(wert);
+                     });
 }
 
 SMTPZugang SMTPZugangLesen(const std::filesystem::path& datei) {
   SMTPZugang zugang;
   std::error_code fehler;
   if (!datei.empty()) zugang.Datei = std::filesystem::absolute(datei, fehler);
-  auto ergebnis = [&zugang](Zugangsstand stand) {
+  auto ergebnis = [&zugang](Zugangsstand stand, std::string_view einstellung = {}) {
     zugang.Stand = stand;
+    zugang.Einstellung = einstellung;
     return std::move(zugang);
   };
 
   const auto status = std::filesystem::status(datei, fehler);
-  if (status.type() == std::filesystem::file_type::not_found) return ergebnis(Zugangsstand::Fehlt);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    // A link that leads nowhere is there all the same: someone set it up.
+    std::error_code egal;
+    if (std::filesystem::is_symlink(datei, egal)) return ergebnis(Zugangsstand::Unlesbar);
+    return ergebnis(Zugangsstand::Fehlt);
+  }
   if (fehler || status.type() != std::filesystem::file_type::regular)
     return ergebnis(Zugangsstand::Unlesbar);
   if ((status.permissions() & kFremdeRechte) != std::filesystem::perms::none)
     return ergebnis(Zugangsstand::ZuOffen);
 
   const std::optional<std::string> inhalt = BegrenztLesen(datei, kEinstellungsdateiMaxBytes);
-  if (!inhalt) return ergebnis(Zugangsstand::Unlesbar);
-  if (inhalt->size() > kEinstellungsdateiMaxBytes) return ergebnis(Zugangsstand::Ungueltig);
+  if (!inhalt || inhalt->size() > kEinstellungsdateiMaxBytes)
+    return ergebnis(Zugangsstand::Unlesbar);
 
   std::istringstream zeilen(*inhalt);
   SMTPEinstellungen werte = EintraegeLesen(zeilen);
-  if (werte.Server.empty() || werte.Konto.empty() || werte.Passwort.empty())
-    return ergebnis(Zugangsstand::Unvollstaendig);
-  if (!SMTPEinstellungenGueltig(werte)) return ergebnis(Zugangsstand::Ungueltig);
+  for (const Einstellungsart& art : kEinstellungsarten)
+    if (art.Pflicht && (werte.*art.Wert).empty())
+      return ergebnis(Zugangsstand::Unvollstaendig, art.Name);
+  for (const Einstellungsart& art : kEinstellungsarten) {
+    const std::string& wert = werte.*art.Wert;
+    if (!wert.empty() && !art.Gueltig(wert)) return ergebnis(Zugangsstand::Ungueltig, art.Name);
+  }
   // A certificate file named without a folder lies beside the settings file, wherever the
   // program was started.
-  if (!werte.Zertifikat.empty() && std::filesystem::path(werte.Zertifikat).is_relative())
-    werte.Zertifikat = (datei.parent_path() / werte.Zertifikat).string();
+  if (!werte.Zertifikat.empty()) {
+    if (std::filesystem::path(werte.Zertifikat).is_relative())
+      werte.Zertifikat = (datei.parent_path() / werte.Zertifikat).string();
+    if (!IstLesbareDatei(werte.Zertifikat))
+      return ergebnis(Zugangsstand::Ungueltig, kZertifikat.Name);
+  }
   zugang.Einstellungen = std::move(werte);
   return ergebnis(Zugangsstand::Eingerichtet);
+}
+
+std::string SMTPZugangWarnung(const SMTPZugang& zugang) {
+  const std::string datei = zugang.Datei.string();
+  const std::string einstellung(zugang.Einstellung);
+  switch (zugang.Stand) {
+    case Zugangsstand::Eingerichtet:
+      return {};
+    case Zugangsstand::Fehlt:
+      return std::string(kKeinMailkonto);
+    case Zugangsstand::Unlesbar:
+      return "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: " +
+             datei;
+    case Zugangsstand::ZuOffen:
+      return "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder "
+             "ändern dürfen: " +
+             datei;
+    case Zugangsstand::Unvollstaendig:
+      return "Das Mailkonto wird nicht benutzt, weil in seiner Datei " + einstellung +
+             " fehlt: " + datei;
+    case Zugangsstand::Ungueltig:
+      return "Das Mailkonto wird nicht benutzt, weil " + einstellung +
+             " in seiner Datei ungültig ist: " + datei;
+  }
+  return std::string(kKeinMailkonto);
 }
 
 }  // namespace ziru

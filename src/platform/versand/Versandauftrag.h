@@ -25,12 +25,10 @@ inline bool VersandauftragGueltig(const Versandauftrag& auftrag) {
 inline constexpr std::string_view kTextMailVersandt = "Die Mail wurde erfolgreich versandt!";
 inline constexpr std::string_view kTextVersandFehler =
     "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!";
-inline constexpr std::string_view kTextKeinMailkonto =
-    "Für den Mailversand ist kein Mailkonto eingerichtet.";
-// Followed by the settings file's full path.
-inline constexpr std::string_view kTextMailkontoZuOffen =
-    "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder ändern "
-    "dürfen: ";
+// Followed by the configuration file's address without its control characters. The warnings
+// about the mail account are SMTPZugangWarnung's.
+inline constexpr std::string_view kTextAdresseUngueltig =
+    "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: ";
 inline constexpr std::string_view kTextMailprogrammFehlt =
     "Das Mailprogramm konnte nicht geöffnet werden.";
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "Testordner.h"
 
@@ -29,17 +31,39 @@ TEST(LaufbahnmailTest, GreetingNamesTheFirstNameFirstWrittenOutAndEscaped) {
 }
 
 TEST(LaufbahnmailTest, MailtoLinkIsPercentEncoded) {
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, kBeratung),
+  const Laufbahnlink link = LaufbahnMailtoLink(kMuellerJoerg, kBeratung);
+  EXPECT_EQ(link.Link,
             "mailto:beratung@schule.example?subject=Laufbahn%20von%20M%C3%BCller%2C%20J%C3%B6rg");
+  EXPECT_EQ(link.Warnung, "");
   // Nothing of a name can add a field to the link.
-  EXPECT_EQ(LaufbahnMailtoLink(kFeindlich, kBeratung),
+  EXPECT_EQ(LaufbahnMailtoLink(kFeindlich, kBeratung).Link,
             "mailto:beratung@schule.example?subject=Laufbahn%20von%20EvilBcc%3A%20opfer%40example."
             "org%2C%20%3Cb%3EJ%C3%B6rg%3C%2Fb%3E%26body%3Dx%3Fcc%3Dy");
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "x@y.example?cc=opfer@z"), std::nullopt);
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "x@y.example?body=z"),
+  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "x@y.example?body=z").Link,
             "mailto:x@y.example%3Fbody%3Dz?subject=Laufbahn%20von%20M%C3%BCller%2C%20J%C3%B6rg");
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, ""), std::nullopt);
-  EXPECT_EQ(LaufbahnMailtoLink(kMuellerJoerg, "beratung@schule.example\r\n"), std::nullopt);
+}
+
+// An address that is not one plain address: no link, and the warning that the mail shows for it,
+// naming the address less its control characters.
+TEST(LaufbahnmailTest, MailtoWithoutOnePlainAddressWarns) {
+  struct Fall {
+    const char* adresse;
+    const char* warnung;
+  };
+  for (const Fall& fall : {
+           Fall{"x@y.example?cc=opfer@z",
+                "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+                "x@y.example?cc=opfer@z"},
+           Fall{"",
+                "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "},
+           Fall{"beratung@schule.example\r\n",
+                "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+                "beratung@schule.example"},
+       }) {
+    const Laufbahnlink link = LaufbahnMailtoLink(kMuellerJoerg, fall.adresse);
+    EXPECT_EQ(link.Link, std::nullopt) << fall.adresse;
+    EXPECT_EQ(link.Warnung, fall.warnung);
+  }
 }
 
 class LaufbahnVersandTest : public ::testing::Test {
@@ -72,35 +96,66 @@ TEST_F(LaufbahnVersandTest, PreparesTheOrderForTheOneRecipient) {
   EXPECT_NE(text.find(" filename=\"ZIRUZurad Mueller,Joerg.tvw\"\r\n"), std::string::npos);
 }
 
-TEST_F(LaufbahnVersandTest, SettingsThatAreNotSetUpSendNothing) {
-  for (Zugangsstand stand : {Zugangsstand::Fehlt, Zugangsstand::Unlesbar,
-                             Zugangsstand::Unvollstaendig, Zugangsstand::Ungueltig}) {
-    const Laufbahnversand v =
-        LaufbahnVersandVorbereiten(Zugang(stand), kMuellerJoerg, kBeratung, datei_);
+// An account that is not used sends nothing; the warning tells why and, for a file that is there,
+// names it.
+TEST_F(LaufbahnVersandTest, SettingsThatAreNotUsedSendNothing) {
+  struct Fall {
+    Zugangsstand stand;
+    std::string_view einstellung;
+    const char* warnung;
+  };
+  for (const Fall& fall : {
+           Fall{Zugangsstand::Fehlt, {}, "Für den Mailversand ist kein Mailkonto eingerichtet."},
+           Fall{Zugangsstand::Unlesbar,
+                {},
+                "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: "
+                "/home/lena/.config/ZIRUZurad/smtp.ini"},
+           Fall{Zugangsstand::ZuOffen,
+                {},
+                "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen "
+                "oder ändern dürfen: /home/lena/.config/ZIRUZurad/smtp.ini"},
+           Fall{Zugangsstand::Unvollstaendig, "SMTPKonto",
+                "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPKonto fehlt: "
+                "/home/lena/.config/ZIRUZurad/smtp.ini"},
+           Fall{Zugangsstand::Ungueltig, "SMTPPasswort",
+                "Das Mailkonto wird nicht benutzt, weil SMTPPasswort in seiner Datei ungültig ist: "
+                "/home/lena/.config/ZIRUZurad/smtp.ini"},
+       }) {
+    SMTPZugang zugang = Zugang(fall.stand);
+    zugang.Datei = "/home/lena/.config/ZIRUZurad/smtp.ini";
+    zugang.Einstellung = fall.einstellung;
+    const Laufbahnversand v = LaufbahnVersandVorbereiten(zugang, kMuellerJoerg, kBeratung, datei_);
     EXPECT_FALSE(v.Auftrag.has_value());
-    EXPECT_EQ(v.Warnung, "Für den Mailversand ist kein Mailkonto eingerichtet.");
+    EXPECT_EQ(v.Warnung, fall.warnung);
   }
 }
 
-// Whoever set the account up learns what to mend and where.
-TEST_F(LaufbahnVersandTest, SettingsOthersMayReadAreNamedInTheWarning) {
-  SMTPZugang zugang = Zugang(Zugangsstand::ZuOffen);
-  zugang.Datei = "/home/lena/.config/ZIRUZurad/smtp.ini";
-  const Laufbahnversand v = LaufbahnVersandVorbereiten(zugang, kMuellerJoerg, kBeratung, datei_);
-  EXPECT_FALSE(v.Auftrag.has_value());
-  EXPECT_EQ(v.Warnung,
-            "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder "
-            "ändern dürfen: /home/lena/.config/ZIRUZurad/smtp.ini");
-}
-
+// The teachers' address is the configuration file's: trying again cannot mend it, so the warning
+// names it, less its control characters, and it comes before whatever the account lacks.
 TEST_F(LaufbahnVersandTest, RecipientThatIsNotOnePlainAddressSendsNothing) {
-  for (const char* adresse : {"", "beratung@schule.example\r\nBcc: opfer@example.org",
-                              "beratung@schule.example, opfer@example.org",
-                              "Beratung <beratung@schule.example>", "beratung"}) {
-    const Laufbahnversand v = LaufbahnVersandVorbereiten(Zugang(), kMuellerJoerg, adresse, datei_);
-    EXPECT_FALSE(v.Auftrag.has_value()) << adresse;
-    EXPECT_EQ(v.Warnung,
-              "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!");
+  struct Fall {
+    const char* adresse;
+    const char* gezeigt;
+  };
+  for (const Fall& fall : {
+           Fall{"", ""},
+           Fall{"beratung@schule.example\r\nBcc: opfer@example.org",
+                "beratung@schule.exampleBcc: opfer@example.org"},
+           Fall{"beratung@schule.example, opfer@example.org",
+                "beratung@schule.example, opfer@example.org"},
+           Fall{"a@schule.example; b@schule.example", "a@schule.example; b@schule.example"},
+           Fall{"Beratung <beratung@schule.example>", "Beratung <beratung@schule.example>"},
+           Fall{"beratung", "beratung"},
+       }) {
+    for (const Zugangsstand stand : {Zugangsstand::Eingerichtet, Zugangsstand::Fehlt}) {
+      const Laufbahnversand v =
+          LaufbahnVersandVorbereiten(Zugang(stand), kMuellerJoerg, fall.adresse, datei_);
+      EXPECT_FALSE(v.Auftrag.has_value()) << fall.adresse;
+      EXPECT_EQ(v.Warnung,
+                std::string("Die Konfigurationsdatei nennt keine gültige Mailadresse der "
+                            "Beratungslehrer: ") +
+                    fall.gezeigt);
+    }
   }
 }
 

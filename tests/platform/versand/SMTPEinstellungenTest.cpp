@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "Testordner.h"
 
@@ -30,6 +34,8 @@ constexpr const char* kVollstaendig =
     "SMTPServer=mail.schule.example\nSMTPKonto=laufbahn@schule.example\nSMTPPasswort=geheim\n";
 
 TEST_F(SMTPEinstellungenTest, ReadsTheCommonIniForm) {
+  const auto zertifikat = ordner_.Pfad() / "ca.pem";
+  std::ofstream(zertifikat) << "-----BEGIN CERTIFICATE-----\n";
   const auto datei = Schreiben(
       "; Zugang der Beratung\r\n"
       "[General]\r\n"
@@ -37,7 +43,9 @@ TEST_F(SMTPEinstellungenTest, ReadsTheCommonIniForm) {
       "SMTPKonto=laufbahn@schule.example\r\n"
       "# das Passwort darf =, # und ; enthalten\r\n"
       "SMTPPasswort=\" ge=heim #1;x \"\r\n"
-      "SMTPZertifikat=/etc/schule/ca.pem\r\n"
+      "SMTPZertifikat=" +
+      zertifikat.string() +
+      "\r\n"
       "Unbekannt=wird übergangen\r\n"
       "Zeile ohne Gleichheitszeichen\r\n");
   const SMTPZugang zugang = SMTPZugangLesen(datei);
@@ -45,24 +53,46 @@ TEST_F(SMTPEinstellungenTest, ReadsTheCommonIniForm) {
   EXPECT_EQ(zugang.Einstellungen.Server, "mail.schule.example");
   EXPECT_EQ(zugang.Einstellungen.Konto, "laufbahn@schule.example");
   EXPECT_EQ(zugang.Einstellungen.Passwort, " ge=heim #1;x ");
-  EXPECT_EQ(zugang.Einstellungen.Zertifikat, "/etc/schule/ca.pem");
+  EXPECT_EQ(zugang.Einstellungen.Zertifikat, zertifikat.string());
+  EXPECT_EQ(SMTPZugangWarnung(zugang), "");
 }
 
 TEST_F(SMTPEinstellungenTest, RelativeCertificateLiesBesideTheSettings) {
+  std::ofstream(ordner_.Pfad() / "schule-ca.pem") << "-----BEGIN CERTIFICATE-----\n";
   const auto datei = Schreiben(std::string(kVollstaendig) + "SMTPZertifikat=schule-ca.pem\n");
   EXPECT_EQ(SMTPZugangLesen(datei).Einstellungen.Zertifikat,
             (ordner_.Pfad() / "schule-ca.pem").string());
 }
 
+// Only a file that is not there at all means that no account is set up.
 TEST_F(SMTPEinstellungenTest, MissingFileIsNotConfigured) {
   const SMTPZugang zugang = SMTPZugangLesen(ordner_.Pfad() / "smtp.ini");
   EXPECT_EQ(zugang.Stand, Zugangsstand::Fehlt);
   EXPECT_FALSE(zugang.Eingerichtet());
+  EXPECT_EQ(SMTPZugangWarnung(zugang), "Für den Mailversand ist kein Mailkonto eingerichtet.");
 }
 
-TEST_F(SMTPEinstellungenTest, FolderInPlaceOfTheFileIsUnreadable) {
-  std::filesystem::create_directory(ordner_.Pfad() / "smtp.ini");
-  EXPECT_EQ(SMTPZugangLesen(ordner_.Pfad() / "smtp.ini").Stand, Zugangsstand::Unlesbar);
+constexpr const char* kNichtLesbar =
+    "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: ";
+
+// A file that is there but no plain file, or a link that leads nowhere, is named as one that
+// cannot be read, not as a missing account.
+TEST_F(SMTPEinstellungenTest, FileThatIsNoPlainFileCannotBeRead) {
+  const auto datei = ordner_.Pfad() / "smtp.ini";
+  std::filesystem::create_directory(datei);
+  EXPECT_EQ(SMTPZugangWarnung(SMTPZugangLesen(datei)), kNichtLesbar + datei.string());
+
+  std::filesystem::remove(datei);
+  std::filesystem::create_symlink(ordner_.Pfad() / "fehlt.ini", datei);
+  EXPECT_EQ(SMTPZugangWarnung(SMTPZugangLesen(datei)), kNichtLesbar + datei.string());
+}
+
+TEST_F(SMTPEinstellungenTest, FileWithoutReadPermissionCannotBeRead) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "Als root liest man auch eine Datei ohne Leserechte; ein Ordner und eine zu "
+                    "große Datei zeigen dieselbe Warnung.";
+  const auto datei = Schreiben(kVollstaendig, perms::none);
+  EXPECT_EQ(SMTPZugangWarnung(SMTPZugangLesen(datei)), kNichtLesbar + datei.string());
 }
 
 // A warning names the file by the path it was looked up under: made absolute, a link's own path
@@ -121,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct Inhaltsfall {
   const char* name;
   std::string inhalt;
-  Zugangsstand erwartet;
+  // Followed by the file's full path; empty when the account is set up.
+  std::string warnung;
 };
 
 void PrintTo(const Inhaltsfall& fall, std::ostream* aus) {
@@ -131,8 +162,34 @@ void PrintTo(const Inhaltsfall& fall, std::ostream* aus) {
 class SMTPEinstellungenInhaltTest : public SMTPEinstellungenTest,
                                     public ::testing::WithParamInterface<Inhaltsfall> {};
 
-TEST_P(SMTPEinstellungenInhaltTest, Stand) {
-  EXPECT_EQ(SMTPZugangLesen(Schreiben(GetParam().inhalt)).Stand, GetParam().erwartet);
+// Every password that a row's file gives, as it stands there.
+std::vector<std::string> Passwoerter(std::string_view inhalt) {
+  std::vector<std::string> passwoerter;
+  constexpr std::string_view kSchluessel = "SMTPPasswort=";
+  for (std::size_t i = inhalt.find(kSchluessel); i != std::string_view::npos;
+       i = inhalt.find(kSchluessel, i + 1)) {
+    const std::size_t anfang = i + kSchluessel.size();
+    passwoerter.emplace_back(inhalt.substr(anfang, inhalt.find('\n', anfang) - anfang));
+  }
+  return passwoerter;
+}
+
+TEST_P(SMTPEinstellungenInhaltTest, Warnung) {
+  const auto datei = Schreiben(GetParam().inhalt);
+  const SMTPZugang zugang = SMTPZugangLesen(datei);
+  const std::string warnung = SMTPZugangWarnung(zugang);
+  if (GetParam().warnung.empty()) {
+    EXPECT_EQ(zugang.Stand, Zugangsstand::Eingerichtet);
+    EXPECT_EQ(warnung, "");
+  } else {
+    EXPECT_FALSE(zugang.Eingerichtet());
+    EXPECT_EQ(warnung, GetParam().warnung + datei.string());
+    EXPECT_TRUE(zugang.Einstellungen.Passwort.empty());
+  }
+  // The password never shows, not even a piece of it or with its control characters dropped.
+  for (const std::string& passwort : Passwoerter(GetParam().inhalt))
+    for (std::size_t i = 0; i + 4 <= passwort.size(); ++i)
+      EXPECT_EQ(warnung.find(passwort.substr(i, 4)), std::string::npos) << passwort;
 }
 
 const std::string kKontoUndPasswort = "SMTPKonto=laufbahn@schule.example\nSMTPPasswort=geheim\n";
@@ -140,78 +197,112 @@ const std::string kServerUndPasswort = "SMTPServer=mail.schule.example\nSMTPPass
 const std::string kServerUndKonto =
     "SMTPServer=mail.schule.example\nSMTPKonto=laufbahn@schule.example\n";
 
+const std::string kEingerichtet;
+const std::string kServerFehlt =
+    "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPServer fehlt: ";
+const std::string kKontoFehlt =
+    "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPKonto fehlt: ";
+const std::string kPasswortFehlt =
+    "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPPasswort fehlt: ";
+const std::string kServerUngueltig =
+    "Das Mailkonto wird nicht benutzt, weil SMTPServer in seiner Datei ungültig ist: ";
+const std::string kKontoUngueltig =
+    "Das Mailkonto wird nicht benutzt, weil SMTPKonto in seiner Datei ungültig ist: ";
+const std::string kPasswortUngueltig =
+    "Das Mailkonto wird nicht benutzt, weil SMTPPasswort in seiner Datei ungültig ist: ";
+const std::string kZertifikatUngueltig =
+    "Das Mailkonto wird nicht benutzt, weil SMTPZertifikat in seiner Datei ungültig ist: ";
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SMTPEinstellungenInhaltTest,
     ::testing::Values(
-        Inhaltsfall{"CertificateIsOptional", kVollstaendig, Zugangsstand::Eingerichtet},
-        Inhaltsfall{"EmptyFile", "", Zugangsstand::Unvollstaendig},
-        Inhaltsfall{"NoServer", kKontoUndPasswort, Zugangsstand::Unvollstaendig},
-        Inhaltsfall{"NoAccount", kServerUndPasswort, Zugangsstand::Unvollstaendig},
-        Inhaltsfall{"NoPassword", kServerUndKonto, Zugangsstand::Unvollstaendig},
-        Inhaltsfall{"EmptyPassword", kServerUndKonto + "SMTPPasswort=\n",
-                    Zugangsstand::Unvollstaendig},
+        Inhaltsfall{"CertificateIsOptional", kVollstaendig, kEingerichtet},
+        // The first missing setting is named, in the order server, account, password.
+        Inhaltsfall{"EmptyFile", "", kServerFehlt},
+        Inhaltsfall{"NoServer", kKontoUndPasswort, kServerFehlt},
+        Inhaltsfall{"NoAccount", kServerUndPasswort, kKontoFehlt},
+        Inhaltsfall{"NoPassword", kServerUndKonto, kPasswortFehlt},
+        Inhaltsfall{"OnlyTheServer", "SMTPServer=mail.schule.example\n", kKontoFehlt},
+        Inhaltsfall{"EmptyPassword", kServerUndKonto + "SMTPPasswort=\n", kPasswortFehlt},
         Inhaltsfall{"KeysAreCaseSensitive", "smtpserver=mail.schule.example\n" + kKontoUndPasswort,
-                    Zugangsstand::Unvollstaendig},
+                    kServerFehlt},
+        // A missing setting is named before a refused value.
+        Inhaltsfall{"MissingBeforeRefused",
+                    "SMTPServer=smtp.schule.example:465\nSMTPKonto=laufbahn@schule.example\n",
+                    kPasswortFehlt},
         // Values that would change the URL the password is sent to.
         Inhaltsfall{"ServerWithPath", "SMTPServer=mail.example/x\n" + kKontoUndPasswort,
-                    Zugangsstand::Ungueltig},
+                    kServerUngueltig},
         Inhaltsfall{"ServerWithUser", "SMTPServer=ich@mail.example\n" + kKontoUndPasswort,
-                    Zugangsstand::Ungueltig},
-        Inhaltsfall{"ServerWithPort", "SMTPServer=mail.example:25\n" + kKontoUndPasswort,
-                    Zugangsstand::Ungueltig},
+                    kServerUngueltig},
+        Inhaltsfall{"ServerWithPort", "SMTPServer=smtp.schule.example:465\n" + kKontoUndPasswort,
+                    kServerUngueltig},
         // The account is the sender address as well: one plain address.
+        Inhaltsfall{"AccountWithoutAt", kServerUndPasswort + "SMTPKonto=laufbahn\n",
+                    kKontoUngueltig},
         Inhaltsfall{"AccountWithDisplayName",
                     kServerUndPasswort + "SMTPKonto=Beratung <laufbahn@schule.example>\n",
-                    Zugangsstand::Ungueltig},
+                    kKontoUngueltig},
         Inhaltsfall{"AccountWithCarriageReturn",
                     kServerUndPasswort + "SMTPKonto=laufbahn@schule.example\rBcc: x@y\n",
-                    Zugangsstand::Ungueltig},
+                    kKontoUngueltig},
+        // The first refused value is named, in the order server, account, password.
+        Inhaltsfall{"AllRefusedNamesTheServer",
+                    "SMTPServer=mail.example:25\nSMTPKonto=laufbahn\nSMTPPasswort=ge\theim\n",
+                    kServerUngueltig},
+        Inhaltsfall{"AccountAndPasswordRefusedNamesTheAccount",
+                    "SMTPServer=mail.schule.example\nSMTPKonto=laufbahn\nSMTPPasswort=ge\theim\n",
+                    kKontoUngueltig},
         Inhaltsfall{"PasswordWithControlCharacter", kServerUndKonto + "SMTPPasswort=ge\theim\n",
-                    Zugangsstand::Ungueltig},
+                    kPasswortUngueltig},
         Inhaltsfall{"PasswordWithDel", kServerUndKonto + "SMTPPasswort=ge\x7Fheim\n",
-                    Zugangsstand::Ungueltig},
+                    kPasswortUngueltig},
         // The C1 controls U+0080 to U+009F (U+0085 is a line break); U+00A0 and the bytes of
         // other characters, such as the 0x82 inside "€", stay, and so does a password that is
         // not UTF-8 at all.
         Inhaltsfall{"PasswordWithU0080", kServerUndKonto + "SMTPPasswort=ge\xC2\x80heim\n",
-                    Zugangsstand::Ungueltig},
+                    kPasswortUngueltig},
         Inhaltsfall{"PasswordWithU009F", kServerUndKonto + "SMTPPasswort=ge\xC2\x9Fheim\n",
-                    Zugangsstand::Ungueltig},
+                    kPasswortUngueltig},
         // A C1 control behind other characters of the Latin-1 range (their UTF-8 forms start
         // with C2 or C3 as well), and as the value's last character.
         Inhaltsfall{"PasswordWithNoBreakSpaceThenU0085",
-                    kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xC2\x85im\n",
-                    Zugangsstand::Ungueltig},
+                    kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xC2\x85im\n", kPasswortUngueltig},
         Inhaltsfall{"PasswordWithSectionSignThenU0080",
                     kServerUndKonto + "SMTPPasswort=\xC2\xA7"
                                       "1ge\xC2\x80heim\n",
-                    Zugangsstand::Ungueltig},
+                    kPasswortUngueltig},
         Inhaltsfall{"PasswordWithUmlautThenU009FAtTheEnd",
                     kServerUndKonto + "SMTPPasswort=Gr\xC3\xBC\xC3\x9F"
                                       "e\xC2\x9F\n",
-                    Zugangsstand::Ungueltig},
+                    kPasswortUngueltig},
         Inhaltsfall{"CertificateWithUmlautThenNextLine",
                     std::string(kVollstaendig) + "SMTPZertifikat=sch\xC3\xBCler\xC2\x85.pem\n",
-                    Zugangsstand::Ungueltig},
+                    kZertifikatUngueltig},
         Inhaltsfall{"CertificateWithNextLine",
                     std::string(kVollstaendig) + "SMTPZertifikat=ca\xC2\x85.pem\n",
-                    Zugangsstand::Ungueltig},
+                    kZertifikatUngueltig},
+        // A certificate file that cannot be read would fail every send, and later.
+        Inhaltsfall{"CertificateThatIsNotThere",
+                    std::string(kVollstaendig) + "SMTPZertifikat=schule-ca.pem\n",
+                    kZertifikatUngueltig},
+        Inhaltsfall{"CertificateThatIsAFolder", std::string(kVollstaendig) + "SMTPZertifikat=.\n",
+                    kZertifikatUngueltig},
         Inhaltsfall{"PasswordWithU00A0AndEuro",
-                    kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xE2\x82\xACim\n",
-                    Zugangsstand::Eingerichtet},
+                    kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xE2\x82\xACim\n", kEingerichtet},
         Inhaltsfall{"PasswordWithU00A0AtTheEnd", kServerUndKonto + "SMTPPasswort=geheim\xC2\xA0\n",
-                    Zugangsstand::Eingerichtet},
+                    kEingerichtet},
         Inhaltsfall{"PasswordWithSectionSignAndUmlaut",
                     kServerUndKonto + "SMTPPasswort=\xC2\xA7"
                                       "1Gr\xC3\xBC\xC3\x9F"
                                       "e\n",
-                    Zugangsstand::Eingerichtet},
+                    kEingerichtet},
         Inhaltsfall{"PasswordInLatin1",
                     kServerUndKonto + "SMTPPasswort=Gr\xFC\xDF"
                                       "e\n",
-                    Zugangsstand::Eingerichtet},
+                    kEingerichtet},
         Inhaltsfall{"Oversized", kVollstaendig + std::string(kEinstellungsdateiMaxBytes, '#'),
-                    Zugangsstand::Ungueltig}),
+                    kNichtLesbar}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
