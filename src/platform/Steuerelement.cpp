@@ -152,6 +152,11 @@ void Etikett::Text(std::string_view text) {
   Widget<intern::EtikettWidget>(*this).setText(intern::Zeilen(text));
 }
 
+int Etikett::Textbedarf() const {
+  const auto& w = Widget<intern::EtikettWidget>(*this);
+  return w.wordWrap() ? w.heightForWidth(Breite()) : w.sizeHint().height();
+}
+
 void Etikett::Textfarbe(Farbe farbe) {
   auto& w = Widget<intern::EtikettWidget>(*this);
   QPalette palette = w.palette();

@@ -121,6 +121,9 @@ class Etikett : public Steuerelement {
   std::string Text() const;
   void Text(std::string_view text);
   void Textfarbe(Farbe farbe);
+  // The height that the text takes at the label's width, its lines broken as the label breaks
+  // them: more than Hoehe when the text runs past the label's bottom.
+  int Textbedarf() const;
 
   // Mouse down on the label at (x, y) relative to it; true receives the matching MouseUp. A
   // label without this handler lets clicks through to the window beneath it.

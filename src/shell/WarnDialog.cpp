@@ -62,6 +62,18 @@ plattform::Etikett& WarnDialog::Warntext() {
   return Steuer<plattform::Etikett>("Warntext");
 }
 
+// The label holds three lines. A longer text, such as a warning that names a file under a long
+// folder, would lose its end below the label, and with it what the reader is to mend: the dialog
+// grows down by what the text lacks, the button with it. A short text keeps the dialog's design.
+void WarnDialog::TextEinpassen() {
+  plattform::Etikett& text = Warntext();
+  const int fehlt = text.Textbedarf() - text.Hoehe();
+  if (fehlt <= 0) return;
+  text.Hoehe(text.Hoehe() + fehlt);
+  OkButton().Oben(OkButton().Oben() + fehlt);
+  Groesse(Breite(), Hoehe() + fehlt);
+}
+
 void WarnDialog::OkButton_Action() {
   Schliessen();
 }
@@ -76,6 +88,7 @@ void WarnDialog::Event_Paint(plattform::Grafik& g) {
 void WarnungImDialog(const std::string& text) {
   WarnDialog& dialog = plattform::FensterErzeugen<WarnDialog>();
   dialog.Warntext().Text(text);
+  dialog.TextEinpassen();
   dialog.ZeigenModal();
 }
 

@@ -15,6 +15,8 @@ class WarnDialog : public plattform::Fenster {
   plattform::Etikett& Warntext();
 
   void OkButton_Action();
+  // After the text is set: makes room for all of it.
+  void TextEinpassen();
   void Event_Paint(plattform::Grafik& g) override;
   // Closing the dialog in any other way acknowledges it as "Ok" does.
   bool Event_CloseRequest() override { return true; }

@@ -164,6 +164,44 @@ TEST_F(DialogeTest, TwoWarningsShowTwoDialogsOneAfterTheOther) {
                          "Zweite <b>Warnung</b>"}));
 }
 
+// The warnings that name a file or an address must show it whole, or whoever set the account up
+// cannot tell what to mend: the longest of them, with a settings file under a long home folder.
+// Such a text takes four lines, one more than the label holds: the dialog grows down by what it
+// lacks, the button below the text.
+TEST_F(DialogeTest, WarningsThatNameAFileShowItWhole) {
+  const std::string datei = "/home/maximiliane.hohenzollern-sigmaringen/.config/ZIRUZurad/smtp.ini";
+  const std::string texte[] = {
+      "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder ändern "
+      "dürfen: " +
+          datei,
+      "Das Mailkonto wird nicht benutzt, weil SMTPZertifikat in seiner Datei ungültig ist: " +
+          datei,
+      "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPPasswort fehlt: " + datei,
+      "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: " + datei,
+      "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+      "beratung-oberstufe@gymnasium-am-schlossberg.example; "
+      "stufenleitung@gymnasium-am-schlossberg.example",
+  };
+  int nummer = 0;
+  for (const std::string& text : texte) {
+    SCOPED_TRACE(text);
+    guitest::WennSichtbar("WarnDialog", [&](QWidget* d) {
+      auto* etikett = Steuer<QLabel>(d, "Warntext");
+      const QRect platz = etikett->contentsRect();
+      const QRect braucht = etikett->fontMetrics().boundingRect(QRect(0, 0, platz.width(), 10000),
+                                                                Qt::TextWordWrap, etikett->text());
+      EXPECT_LE(braucht.width(), platz.width());
+      EXPECT_LE(braucht.height(), platz.height());
+      EXPECT_LT(etikett->geometry().bottom(), Steuer(d, "OkButton")->geometry().top());
+      const QRect ok = Steuer(d, "OkButton")->geometry();
+      EXPECT_EQ(d->height() - (ok.y() + ok.height()), 20) << "der Rand unter dem Knopf";
+      guitest::Bildschirmfoto(d, "warndialog-datei-" + std::to_string(++nummer));
+      QTest::mouseClick(Steuer(d, "OkButton"), Qt::LeftButton);
+    });
+    Mitteilungen::WarnungZeigen(text);
+  }
+}
+
 // The warning dialogs showing now, oldest first.
 std::vector<QWidget*> Warndialoge() {
   std::vector<QWidget*> dialoge;
