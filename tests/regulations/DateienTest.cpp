@@ -1,14 +1,8 @@
 // Tests of reading a whole file and of writing one through a temporary file in the same folder.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -17,6 +11,7 @@
 #include <vector>
 
 #include "regulations/Dateien.h"
+#include "regulations/Sonderdatei.h"
 
 namespace ziru {
 namespace {
@@ -271,23 +266,11 @@ TEST_F(DateienTest, SonderdateienWerdenNieErsetzt) {
     const fs::path ordner = Pfad(std::to_string(++nummer));
     fs::create_directories(ordner);
     const fs::path sonder = ordner / "sonder";
-    if (f.Art == fs::file_type::fifo) {
-      ASSERT_EQ(::mkfifo(sonder.c_str(), 0644), 0);
-    } else if (f.Art == fs::file_type::character) {
-      // The numbers of /dev/null; only root may make a device node.
-      if (::mknod(sonder.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
-        std::printf("übersprungen (%s): nur root legt Geräte an\n", f.Was);
-        continue;
-      }
-    } else {
-      const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      ASSERT_GE(s, 0);
-      sockaddr_un adresse{};
-      adresse.sun_family = AF_UNIX;
-      ASSERT_LT(sonder.string().size(), sizeof adresse.sun_path);
-      std::strcpy(adresse.sun_path, sonder.c_str());
-      ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
-      ::close(s);
+    if (!testhilfe::SonderdateiAnlegen(sonder, f.Art)) {
+      // Only root may make a device node.
+      ASSERT_EQ(f.Art, fs::file_type::character) << "nicht angelegt";
+      std::printf("übersprungen (%s): nur root legt Geräte an\n", f.Was);
+      continue;
     }
     const fs::path ziel = f.HinterVerweis ? ordner / "ZIRUZurad.tvl" : sonder;
     if (f.HinterVerweis) fs::create_symlink("sonder", ziel);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -31,6 +30,7 @@
 #include "regulations/APODatei.h"
 #include "regulations/Anwendungsdaten.h"
 #include "regulations/Datenstrom.h"
+#include "regulations/Sonderdatei.h"
 #include "shell/Datenbasis.h"
 #include "shell/Konfiguration.h"
 #include "shell/Startzustand.h"
@@ -551,7 +551,7 @@ TEST_F(AbschlussTest, FifoAlsZielBleibtEinFifo) {
   Bereit();
   fs::remove(Ordner / "ZIRUZurad.tvl");
   for (const char* fifo : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
-    ASSERT_EQ(::mkfifo((Ordner / fifo).c_str(), 0644), 0) << fifo;
+    ASSERT_TRUE(testhilfe::SonderdateiAnlegen(Ordner / fifo, fs::file_type::fifo)) << fifo;
   fs::create_symlink("abgabe.tvw", Ordner / "verweis.tvw");
   const std::vector<std::string> vorher = Eintraege();
 

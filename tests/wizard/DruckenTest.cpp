@@ -2,8 +2,6 @@
 // poppler tools; one cell drawn on a context that records what it is told.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <QImage>
 #include <QTest>
@@ -36,6 +34,7 @@
 #include "regulations/Dateien.h"
 #include "regulations/Fach.h"
 #include "regulations/MarkDarstellung.h"
+#include "regulations/Sonderdatei.h"
 #include "shell/Version.h"
 #include "wizard/Druckhilfen.h"
 
@@ -516,9 +515,8 @@ TEST_F(DruckenTest, NichtErsetzbaresZielBleibtWasEsIst) {
     if (f.Art == fs::file_type::regular) {
       ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Pdf(), "alt"));
       fs::permissions(Pdf(), nurLesen);
-    } else if (f.Art == fs::file_type::fifo) {
-      ASSERT_EQ(::mkfifo(Pdf().c_str(), 0644), 0);
-    } else if (::mknod(Pdf().c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    } else if (!testhilfe::SonderdateiAnlegen(Pdf(), f.Art)) {
+      ASSERT_EQ(f.Art, fs::file_type::character) << "nicht angelegt";
       std::printf("übersprungen (%s): nur root legt Geräte an\n", f.Was);
       continue;
     }
