@@ -29,9 +29,12 @@ std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& da
 
 // A file in the making: a new, empty temporary file with a unique short name, created exclusively
 // in the folder of the name's Schreibziel, so it lies on the same file system as the file it is
-// to replace. Its bytes come through Strom or from another writer that opens Pfad; Einsetzen then
-// renames it over the target in one step. Until that has succeeded the target stays as it was, and
-// a file in the making that is dropped is removed.
+// to replace. Until it is put in place only its owner may read it, whoever may read the file it
+// replaces. Its bytes come through Strom, or from a writer that takes a file name and is given
+// Deskriptorpfad; Einsetzen then renames it over the target in one step. Everything after its
+// creation goes through the descriptor it was created with, never through its name in the folder,
+// which whoever may write the folder can swap for a link. Until Einsetzen has succeeded the target
+// stays as it was, and a file in the making that is dropped is removed.
 class Ersatzdatei {
  public:
   explicit Ersatzdatei(const std::filesystem::path& datei);
@@ -42,15 +45,25 @@ class Ersatzdatei {
   // False when the target may not be replaced (Schreibziel) or no temporary file could be made;
   // nothing was then created.
   bool Bereit() const { return zStrom != nullptr; }
-  // The temporary file.
+  // The temporary file's name in the folder.
   const std::filesystem::path& Pfad() const { return zTemporaer; }
+  // A name that opens this very file, whatever has become of its name in the folder: the
+  // process's own entry for the descriptor (/proc/self/fd/N). For a writer that takes only a file
+  // name.
+  std::filesystem::path Deskriptorpfad() const;
   // Open for writing at the file's start while Bereit.
   std::FILE* Strom() const { return zStrom.get(); }
 
+  // The bytes the file holds now, whoever wrote them, read through its descriptor; nullopt when
+  // it cannot be read.
+  std::optional<std::string> Inhalt() const;
+
   // Hands the bytes to the disk (so that a crash overtaking the rename never leaves the target
-  // empty), gives the file the permissions of the one it replaces, and renames it over the
-  // target. False when any step fails or the target can no longer be replaced; the temporary file
-  // is then removed and the target stays as it was.
+  // empty), gives the file what the one it replaces had (mode and access ACL, and owner and group
+  // as far as the system lets this process give them; a new file what a new file gets), and
+  // renames it over the target. False when any step fails, the target can no longer be replaced,
+  // or the temporary name no longer leads to this file: the target then stays as it was, and the
+  // temporary file is removed unless its name was taken by something else, which is left alone.
   bool Einsetzen();
 
  private:
@@ -62,7 +75,8 @@ class Ersatzdatei {
 };
 
 // Writes the bytes through an Ersatzdatei: a failed write leaves the old file whole and two
-// writers never share a temporary file. A replaced file keeps its permissions. False when any
+// writers never share a temporary file. A replaced file keeps its mode, ACL, owner and group as
+// Einsetzen gives them. False when any
 // step fails or the target may not be replaced (Schreibziel).
 bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view bytes);
 

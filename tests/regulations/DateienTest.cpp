@@ -305,8 +305,10 @@ TEST_F(DateienTest, ErsatzdateiNebenDemZielWirdErstBeimEinsetzenZumZiel) {
   Dateien::Ersatzdatei neu(verweis);
   ASSERT_TRUE(neu.Bereit());
   EXPECT_TRUE(fs::equivalent(neu.Pfad().parent_path(), ordner / "ablage"));
-  // Another writer fills it by its name, as a PDF writer does.
-  std::ofstream(neu.Pfad(), std::ios::binary) << "neu";
+  // Another writer that takes a file name fills it through the descriptor's own name, as the
+  // PDF writer does, and it is read back through the descriptor.
+  std::ofstream(neu.Deskriptorpfad(), std::ios::binary) << "neu";
+  EXPECT_EQ(neu.Inhalt(), "neu");
   EXPECT_EQ(Dateien::LesenDatei(verweis), "alt");
   ASSERT_TRUE(neu.Einsetzen());
   EXPECT_EQ(Dateien::LesenDatei(ordner / "ablage" / "druck.pdf"), "neu");

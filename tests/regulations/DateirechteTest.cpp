@@ -1,0 +1,328 @@
+// Tests of what a replaced file keeps (owner, group, mode, ACL) and of a file in the making whose
+// name or target changes under it before it is put in place.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/versand/Testordner.h"
+#include "regulations/Dateien.h"
+#include "regulations/Sonderdatei.h"
+
+namespace ziru {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNiemand = 65534;
+constexpr gid_t kNiemandsGruppe = 65534;
+// A group that the file's writer belongs to besides its own, as teachers share a folder.
+constexpr gid_t kLehrer = 4242;
+
+void Ablegen(const fs::path& pfad, const std::string& bytes, mode_t modus) {
+  std::ofstream(pfad, std::ios::binary) << bytes;
+  ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
+}
+
+struct Stand {
+  uid_t Eigentuemer;
+  gid_t Gruppe;
+  mode_t Modus;
+  bool operator==(const Stand&) const = default;
+};
+
+void PrintTo(const Stand& s, std::ostream* aus) {
+  *aus << s.Eigentuemer << ":" << s.Gruppe << " " << std::oct << s.Modus << std::dec;
+}
+
+Stand StandVon(const fs::path& pfad) {
+  struct stat s {};
+  EXPECT_EQ(::lstat(pfad.c_str(), &s), 0) << pfad;
+  return {s.st_uid, s.st_gid, s.st_mode & 07777};
+}
+
+// An access or default ACL as the system stores it: version 2, then per entry its tag, its
+// permissions and the id of its user or group (none for the owner, the owning group, the mask and
+// others).
+enum Kennung : std::uint16_t {
+  kEigentuemer = 0x01,
+  kBenutzer = 0x02,
+  kGruppe = 0x04,
+  kMaske = 0x10,
+  kAndere = 0x20
+};
+struct Eintrag {
+  Kennung Art;
+  std::uint16_t Rechte;
+  std::uint32_t Id = 0xFFFFFFFF;
+};
+std::string Zugriffsliste(std::initializer_list<Eintrag> eintraege) {
+  std::string bytes("\x02\x00\x00\x00", 4);
+  for (const Eintrag& e : eintraege) {
+    const std::uint64_t wert =
+        e.Art | static_cast<std::uint64_t>(e.Rechte) << 16 | static_cast<std::uint64_t>(e.Id) << 32;
+    for (int i = 0; i < 8; ++i)
+      bytes.push_back(static_cast<char>(wert >> (8 * i) & 0xFF));
+  }
+  return bytes;
+}
+
+constexpr const char* kZugriff = "system.posix_acl_access";
+constexpr const char* kVorgabe = "system.posix_acl_default";
+
+std::optional<std::string> ListeVon(const fs::path& pfad, const char* art) {
+  std::string bytes(4096, '\0');
+  const ssize_t n = ::getxattr(pfad.c_str(), art, bytes.data(), bytes.size());
+  if (n < 0) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(n));
+  return bytes;
+}
+
+// Runs the write in a child process as the user `nobody`, a member of the given groups besides its
+// own; true when the write succeeded.
+bool AlsNiemandSchreiben(const fs::path& ziel, std::vector<gid_t> gruppen) {
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    const bool bereit = ::setgroups(gruppen.size(), gruppen.data()) == 0 &&
+                        ::setgid(kNiemandsGruppe) == 0 && ::setuid(kNiemand) == 0;
+    ::_exit(bereit && Dateien::SchreibenDateiAtomar(ziel, "neu") ? 0 : 1);
+  }
+  int status = 0;
+  return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+class Dateirechte : public ::testing::Test {
+ protected:
+  fs::path Pfad(const std::string& name) const { return zOrdner.Pfad() / name; }
+  // The folder's names: a temporary file left behind, or a name taken away, shows here.
+  std::vector<std::string> Namen() const {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(zOrdner.Pfad()))
+      namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+  static void NurRoot() {
+    if (::geteuid() != 0) GTEST_SKIP() << "nur root gibt Dateien anderen Benutzern";
+  }
+
+  test::Testordner zOrdner;
+};
+
+// While its bytes are written the new version is its owner's alone, however open the file is that
+// it replaces; the old file's mode comes back only with the rename. A file with nothing to replace
+// gets what a new file gets.
+TEST_F(Dateirechte, NeueFassungNurFuerDenEigentuemerBisSieGanzIst) {
+  const fs::path ziel = Pfad("ZIRUZurad.tvl");
+  Ablegen(ziel, "alt", 0664);
+  {
+    Dateien::Ersatzdatei neu(ziel);
+    ASSERT_TRUE(neu.Bereit());
+    EXPECT_EQ(StandVon(neu.Pfad()).Modus, 0600u);
+    std::fputs("neu", neu.Strom());
+    EXPECT_EQ(StandVon(neu.Pfad()).Modus, 0600u);
+    ASSERT_TRUE(neu.Einsetzen());
+  }
+  EXPECT_EQ(StandVon(ziel).Modus, 0664u);
+  EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
+
+  const mode_t vorher = ::umask(027);
+  const bool geschrieben = Dateien::SchreibenDateiAtomar(Pfad("neu.tvw"), "neu");
+  ::umask(vorher);
+  ASSERT_TRUE(geschrieben);
+  EXPECT_EQ(StandVon(Pfad("neu.tvw")).Modus, 0640u);
+}
+
+// Root saving a pupil's working file leaves it the pupil's, so the pupil can save it again; a
+// set-group-ID bit survives the change of owner.
+TEST_F(Dateirechte, RootBehaeltEigentuemerGruppeUndModus) {
+  NurRoot();
+  struct Fall {
+    const char* Was;
+    Stand Alt;
+  };
+  const Fall faelle[] = {
+      {"Arbeitsdatei eines Schülers", {kNiemand, kNiemandsGruppe, 0640}},
+      {"nur für den Eigentümer", {kNiemand, kNiemandsGruppe, 0600}},
+      {"Gruppe der Lehrer mit Set-Group-ID", {kNiemand, kLehrer, 02664}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ziel = Pfad("ZIRUZurad.tvl");
+    Ablegen(ziel, "alt", f.Alt.Modus);
+    ASSERT_EQ(::chown(ziel.c_str(), f.Alt.Eigentuemer, f.Alt.Gruppe), 0);
+    ASSERT_EQ(::chmod(ziel.c_str(), f.Alt.Modus), 0);
+    ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ziel, "neu"));
+    EXPECT_EQ(StandVon(ziel), f.Alt);
+    EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
+    EXPECT_EQ(Namen(), std::vector<std::string>{"ZIRUZurad.tvl"});
+  }
+}
+
+// A writer who is not root keeps the group where it belongs to it, so a shared folder's file stays
+// the group's; another user's file in a folder all may write becomes the writer's own, with the
+// old mode.
+TEST_F(Dateirechte, AndereSchreiberBehaltenWasSieGebenDuerfen) {
+  NurRoot();
+  struct Fall {
+    const char* Was;
+    Stand Ordner;
+    Stand Alt;
+    std::vector<gid_t> Gruppen;
+    Stand Neu;
+  };
+  const Fall faelle[] = {
+      {"gemeinsamer Ordner der Lehrer",
+       {0, kLehrer, 0775},
+       {0, kLehrer, 0664},
+       {kLehrer},
+       {kNiemand, kLehrer, 0664}},
+      {"fremde Datei in einem Ordner für alle",
+       {0, 0, 0777},
+       {0, 0, 0666},
+       {},
+       {kNiemand, kNiemandsGruppe, 0666}},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = Pfad(std::to_string(++nummer));
+    fs::create_directory(ordner);
+    ASSERT_EQ(::chown(ordner.c_str(), f.Ordner.Eigentuemer, f.Ordner.Gruppe), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), f.Ordner.Modus), 0);
+    const fs::path ziel = ordner / "ZIRUZurad.tvl";
+    Ablegen(ziel, "alt", f.Alt.Modus);
+    ASSERT_EQ(::chown(ziel.c_str(), f.Alt.Eigentuemer, f.Alt.Gruppe), 0);
+
+    ASSERT_TRUE(AlsNiemandSchreiben(ziel, f.Gruppen));
+    EXPECT_EQ(StandVon(ziel), f.Neu);
+    EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
+  }
+}
+
+// The access ACL comes across whole, so a user it grants keeps access, and the group bits keep
+// standing for its mask. A file without one gets none, also where the folder's default ACL would
+// give a new file one; a new file gets what the default ACL gives a new file.
+TEST_F(Dateirechte, ZugriffslisteBleibt) {
+  const std::string mitBenutzer = Zugriffsliste(
+      {{kEigentuemer, 6}, {kBenutzer, 6, kNiemand}, {kGruppe, 4}, {kMaske, 6}, {kAndere, 0}});
+  const fs::path ziel = Pfad("ZIRUZurad.tvl");
+  Ablegen(ziel, "alt", 0660);
+  if (::setxattr(ziel.c_str(), kZugriff, mitBenutzer.data(), mitBenutzer.size(), 0) != 0)
+    GTEST_SKIP() << "das Dateisystem des Testordners kennt keine Zugriffslisten";
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ziel, "neu"));
+  EXPECT_EQ(ListeVon(ziel, kZugriff), mitBenutzer);
+  EXPECT_EQ(StandVon(ziel).Modus, 0660u);
+
+  const std::string vorgabe = Zugriffsliste(
+      {{kEigentuemer, 7}, {kBenutzer, 7, kNiemand}, {kGruppe, 5}, {kMaske, 7}, {kAndere, 5}});
+  const fs::path ordner = Pfad("geteilt");
+  fs::create_directory(ordner);
+  ASSERT_EQ(::setxattr(ordner.c_str(), kVorgabe, vorgabe.data(), vorgabe.size(), 0), 0);
+  Ablegen(ordner / "ohne.tvl", "alt", 0640);
+  ASSERT_EQ(::removexattr((ordner / "ohne.tvl").c_str(), kZugriff), 0);
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ordner / "ohne.tvl", "neu"));
+  EXPECT_EQ(ListeVon(ordner / "ohne.tvl", kZugriff), std::nullopt);
+  EXPECT_EQ(StandVon(ordner / "ohne.tvl").Modus, 0640u);
+
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(ordner / "neu.tvw", "neu"));
+  EXPECT_EQ(
+      ListeVon(ordner / "neu.tvw", kZugriff),
+      Zugriffsliste(
+          {{kEigentuemer, 6}, {kBenutzer, 7, kNiemand}, {kGruppe, 5}, {kMaske, 6}, {kAndere, 4}}));
+  EXPECT_EQ(StandVon(ordner / "neu.tvw").Modus, 0664u);
+}
+
+// Whoever may write the folder can swap the temporary file's name for a link or a file of their
+// own while it is written: the write then fails, nothing is renamed and what took the name is left
+// as it was, a link's target too.
+TEST_F(Dateirechte, VertauschterNameWirdNichtEingesetzt) {
+  struct Fall {
+    const char* Was;
+    std::function<void(const fs::path& name, const fs::path& fremd)> Vertauschen;
+  };
+  const Fall faelle[] = {
+      {"Verweis auf eine fremde Datei",
+       [](const fs::path& name, const fs::path& fremd) { fs::create_symlink(fremd, name); }},
+      {"eigene Datei unter dem Namen",
+       [](const fs::path& name, const fs::path&) { Ablegen(name, "untergeschoben", 0666); }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    fs::remove_all(zOrdner.Pfad());
+    fs::create_directory(zOrdner.Pfad());
+    const fs::path ziel = Pfad("ZIRUZurad.tvl");
+    const fs::path fremd = Pfad("geheim.txt");
+    Ablegen(ziel, "alt", 0644);
+    Ablegen(fremd, "geheim", 0600);
+    Dateien::Ersatzdatei neu(ziel);
+    ASSERT_TRUE(neu.Bereit());
+    std::fputs("neu", neu.Strom());
+    const fs::path name = neu.Pfad();
+    fs::rename(name, Pfad("beiseite"));
+    f.Vertauschen(name, fremd);
+    const fs::file_status vorher = fs::symlink_status(name);
+
+    EXPECT_FALSE(neu.Einsetzen());
+    EXPECT_EQ(Dateien::LesenDatei(ziel), "alt");
+    EXPECT_EQ(StandVon(ziel).Modus, 0644u);
+    EXPECT_EQ(Dateien::LesenDatei(fremd), "geheim");
+    EXPECT_EQ(StandVon(fremd).Modus, 0600u);
+    EXPECT_EQ(fs::symlink_status(name).type(), vorher.type());
+    EXPECT_EQ(fs::symlink_status(name).permissions(), vorher.permissions());
+  }
+}
+
+// The target may change while its new version is written: made read-only, or replaced by a FIFO.
+// It is asked again before the rename, and then not replaced.
+TEST_F(Dateirechte, ZielDasSichWaehrenddessenAendertBleibt) {
+  struct Fall {
+    const char* Was;
+    std::function<void(const fs::path&)> Aendern;
+    fs::file_type Art;
+  };
+  const Fall faelle[] = {
+      {"schreibgeschützt", [](const fs::path& z) { fs::permissions(z, fs::perms::owner_read); },
+       fs::file_type::regular},
+      {"durch ein FIFO ersetzt",
+       [](const fs::path& z) {
+         fs::remove(z);
+         ASSERT_TRUE(testhilfe::SonderdateiAnlegen(z, fs::file_type::fifo));
+       },
+       fs::file_type::fifo},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ziel = Pfad("ZIRUZurad.tvl");
+    fs::remove(ziel);
+    Ablegen(ziel, "alt", 0644);
+    Dateien::Ersatzdatei neu(ziel);
+    ASSERT_TRUE(neu.Bereit());
+    std::fputs("neu", neu.Strom());
+    f.Aendern(ziel);
+
+    EXPECT_FALSE(neu.Einsetzen());
+    EXPECT_EQ(fs::symlink_status(ziel).type(), f.Art);
+    if (f.Art == fs::file_type::regular) {
+      EXPECT_EQ(Dateien::LesenDatei(ziel), "alt");
+    }
+    EXPECT_EQ(Namen(), std::vector<std::string>{"ZIRUZurad.tvl"});
+  }
+}
+
+}  // namespace
+}  // namespace ziru
