@@ -47,7 +47,10 @@ class Seitendruck : public Druckauftrag {
         zEntwurf.reset();
         return false;
       }
-      zDrucker.setOutputFileName(QFile::decodeName(zEntwurf->Pfad().c_str()));
+      // Qt's PDF writer takes a file name and opens it anew (truncating, following links): given
+      // the temporary file's name, a link swapped in under it by whoever may write the folder
+      // would lead the page into another file. The descriptor's own entry leads to this file.
+      zDrucker.setOutputFileName(QFile::decodeName(zEntwurf->Deskriptorpfad().c_str()));
     }
     zOffen = zMaler.begin(&zDrucker);
     if (!zOffen) {
@@ -70,8 +73,8 @@ class Seitendruck : public Druckauftrag {
       zGedruckt = true;
       return zGedruckt;
     }
-    // Read back to be checked, never written a second time.
-    const std::optional<std::string> pdf = Dateien::LesenDatei(zEntwurf->Pfad());
+    // Read back through the descriptor to be checked, never written a second time.
+    const std::optional<std::string> pdf = zEntwurf->Inhalt();
     zGedruckt = beendet && pdf && PdfVollstaendig(*pdf) && zEntwurf->Einsetzen();
     Zurueck();
     return zGedruckt;

@@ -2,9 +2,12 @@
 // lost, held against the check that decides whether a PDF file is whole; and a print that stops
 // before its end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -166,6 +169,67 @@ TEST(Druckauftrag, OhneAbschlussKeineDatei) {
   ASSERT_NE(SeiteZeichnen(drucker), nullptr);
   EXPECT_FALSE(fs::exists(datei));
   EXPECT_TRUE(fs::is_empty(ordner.Pfad()));
+}
+
+// The page's temporary file lies in the folder of the chosen file, which others may write too.
+// Whoever swaps a link to another file in under its name while the page is drawn leads nothing
+// there: the page is read back and finished through the file's own descriptor, the print fails,
+// and the other file keeps its bytes and its mode.
+TEST(Druckauftrag, VertauschterNameFuehrtNirgendwohin) {
+  test::Testordner ordner;
+  const fs::path datei = ordner.Pfad() / "seite.pdf";
+  const fs::path fremd = ordner.Pfad() / "fremd.pdf";
+  {
+    Testattrappen attrappen(fremd.string());
+    Drucker drucker;
+    std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
+    ASSERT_NE(auftrag, nullptr);
+    ASSERT_TRUE(auftrag->Abschliessen());
+  }
+  fs::permissions(fremd, fs::perms::owner_read | fs::perms::owner_write);
+  const std::optional<std::string> fremdeBytes = Dateien::LesenDatei(fremd);
+  std::ofstream(datei) << "alt";
+  fs::permissions(datei, fs::perms::all);
+
+  Testattrappen attrappen(datei.string());
+  Drucker drucker;
+  std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
+  ASSERT_NE(auftrag, nullptr);
+  std::optional<fs::path> temporaer;
+  for (const auto& eintrag : fs::directory_iterator(ordner.Pfad()))
+    if (eintrag.path().extension() == ".tmp") temporaer = eintrag.path();
+  ASSERT_TRUE(temporaer.has_value());
+  fs::rename(*temporaer, ordner.Pfad() / "beiseite");
+  fs::create_symlink(fremd, *temporaer);
+
+  EXPECT_FALSE(auftrag->Abschliessen());
+  EXPECT_EQ(Dateien::LesenDatei(datei), "alt");
+  EXPECT_EQ(fs::status(datei).permissions(), fs::perms::all);
+  EXPECT_EQ(Dateien::LesenDatei(fremd), fremdeBytes);
+  EXPECT_EQ(fs::status(fremd).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(fs::is_symlink(*temporaer));
+}
+
+// A PDF printed over another user's file, by root, stays that user's with its mode, as every file
+// the program replaces does.
+TEST(Druckauftrag, UeberschriebenesPdfBehaeltEigentuemerUndModus) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur root gibt Dateien anderen Benutzern";
+  test::Testordner ordner;
+  const fs::path datei = ordner.Pfad() / "seite.pdf";
+  std::ofstream(datei) << "alt";
+  ASSERT_EQ(::chown(datei.c_str(), 65534, 65534), 0);
+  fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Testattrappen attrappen(datei.string());
+  Drucker drucker;
+  std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
+  ASSERT_NE(auftrag, nullptr);
+  ASSERT_TRUE(auftrag->Abschliessen());
+  struct stat s {};
+  ASSERT_EQ(::stat(datei.c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, 65534u);
+  EXPECT_EQ(s.st_gid, 65534u);
+  EXPECT_EQ(s.st_mode & 07777, 0640u);
+  EXPECT_TRUE(PdfVollstaendig(Dateien::LesenDatei(datei).value_or("")));
 }
 
 }  // namespace
