@@ -18,7 +18,9 @@
 #include "platform/Steuerelement.h"
 #include "platform/Textbereich.h"
 #include "pupil/Fachauswahl.h"
+#include "regulations/APODatei.h"
 #include "regulations/APOGost.h"
+#include "regulations/MarkDarstellung.h"
 
 namespace ziru::assistenttest {
 namespace {
@@ -80,8 +82,8 @@ TEST_F(LaufbahnseiteTest, ZellenInDenDarstellungenIhrerMarken) {
   // underlined as counted in the Abitur (a mark the page's check has set).
   EXPECT_EQ(Zelle(a, m, 1), "fill ffffff | 'S' 10 14");
   EXPECT_EQ(Zelle(a, m, 3), "fill ffcc99 | 'S' 10 14 fu");
-  // A plain course is filled white without text; a course not taken is not painted at all.
-  EXPECT_EQ(Zelle(a, Zeile("SW"), 1), "fill ffffff");
+  // A course taken orally shows the basic course's "M"; a course not taken is not painted at all.
+  EXPECT_EQ(Zelle(a, Zeile("SW"), 1), "fill ffffff | 'M' 10 14");
   EXPECT_EQ(Zelle(a, Zeile("KU"), 5), "");
   EXPECT_EQ(Zelle(a, 12, 1), "");
 
@@ -91,17 +93,18 @@ TEST_F(LaufbahnseiteTest, ZellenInDenDarstellungenIhrerMarken) {
   EXPECT_EQ(bild.Mitte(m, 1), 0xFFFFFFu);
   EXPECT_EQ(bild.Farbe(Zeile("D"), 0), 0xFFFFAAu);
   EXPECT_EQ(bild.Farbe(Zeile("D"), 3), 0xFFFFFFu);
-  // The exam character's ink lies right of x 10; a course without text has none.
-  const auto [links, rechts] = bild.Tinte(m, 1);
-  EXPECT_GE(links, 10);
-  EXPECT_LE(rechts, 20);
-  EXPECT_EQ(bild.Tinte(Zeile("SW"), 1), std::make_pair(-1, -1));
+  // The characters' ink lies right of x 10; a course not taken has none.
+  for (const int zeile : {m, Zeile("SW")}) {
+    const auto [links, rechts] = bild.Tinte(zeile, 1);
+    EXPECT_GE(links, 10) << zeile;
+    EXPECT_LE(rechts, 20) << zeile;
+  }
   EXPECT_EQ(bild.Tinte(Zeile("KU"), 5), std::make_pair(-1, -1));
   guitest::Bildschirmfoto(W(), "assistent-laufbahn");
 }
 
 TEST_F(LaufbahnseiteTest, GeklammerteZeichen) {
-  // Exam courses in brackets; a counted course, which has no character, shows "()".
+  // Exam courses and counted courses in brackets.
   VarianteLaden([](KonfigJson::Json& d) {
     for (auto& stil : d["regelwerk"]["darstellungen"])
       if (stil["id"] == kKlausur || stil["id"] == 7) stil["geklammert"] = true;
@@ -111,7 +114,7 @@ TEST_F(LaufbahnseiteTest, GeklammerteZeichen) {
   // Social sciences in Q1.1: counted (the page's check marks it so), no exam.
   const Kurs& sw = *Fach("SW").KursZeigen(3);
   ASSERT_TRUE(sw.IstMarkiert(7) && !sw.IstMarkiert(kKlausur)) << sw.Markierung.Ausgeben();
-  EXPECT_EQ(Zelle(a, Zeile("SW"), 3), "fill ffffff | '()' 10 14 u");
+  EXPECT_EQ(Zelle(a, Zeile("SW"), 3), "fill ffffff | '(M)' 10 14 u");
   // The brackets play no part in the subject cell.
   EXPECT_EQ(Zelle(a, Zeile("M"), 0), "fill ffcc99 | '1' 5 14 | 'M' 20 14 f | 'Mathematik' 55 14 f");
   const Zellbild bild(W("Laufbahnliste"), Grid(a));
@@ -120,6 +123,9 @@ TEST_F(LaufbahnseiteTest, GeklammerteZeichen) {
   EXPECT_GT(rechts, 22) << "(S) reicht weiter als S";
   EXPECT_NE(bild.Tinte(Zeile("SW"), 3), std::make_pair(-1, -1));
   guitest::Bildschirmfoto(W(), "assistent-laufbahn-klammern");
+  // Without the basic course's character the counted course shows the brackets alone.
+  GeladeneAPODaten().MarkDarstellungSuchen(0)->KursZeichenAnzeigen = false;
+  EXPECT_EQ(Zelle(a, Zeile("SW"), 3), "fill ffffff | '()' 10 14 u");
 }
 
 TEST_F(LaufbahnseiteTest, KlickSchaltetKurseAbUndWiederAn) {
@@ -364,7 +370,7 @@ TEST_F(LaufbahnseiteTest, GeklickteZelleWirdNeuGezeichnet) {
   for (const Fall& f : {
            Fall{"Mathematik Q1.1 aus", false, "M", 3, 0xFFFFFF, false},
            Fall{"Mathematik Q1.1 wieder an", false, "M", 3, 0xFFCC99, true},
-           Fall{"Kunst Q2.1 an, ohne Marke", false, "KU", 5, 0xFFFFFF, false},
+           Fall{"Kunst Q2.1 an, mündlich", false, "KU", 5, 0xFFFFFF, true},
            Fall{"Französisch Q1.1 mit Klausur", true, "F", 3, 0xFFFFFF, true},
        }) {
     Klausurmodus(a, f.Klausur);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +16,24 @@
 #include "platform/Liste.h"
 
 namespace ziru::assistenttest {
+
+// The colour of most of the area's pixels (those inside the picture): its fill, whatever text
+// lies over it.
+inline std::uint32_t HaeufigsteFarbe(const QImage& bild, const QRect& bereich) {
+  const QRect innen = bereich.intersected(bild.rect());
+  std::map<std::uint32_t, int> anzahl;
+  for (int y = innen.top(); y <= innen.bottom(); ++y)
+    for (int x = innen.left(); x <= innen.right(); ++x)
+      ++anzahl[bild.pixel(x, y) & 0xFFFFFF];
+  std::uint32_t beste = 0;
+  int meiste = -1;
+  for (const auto& [farbe, n] : anzahl)
+    if (n > meiste) {
+      beste = farbe;
+      meiste = n;
+    }
+  return beste;
+}
 
 class Zellbild {
  public:
@@ -29,16 +48,9 @@ class Zellbild {
   // The colour of most of the cell's pixels: its fill, whatever text lies over it. The cell's
   // right-hand pixel column, where the grid's dotted line runs, is left out.
   std::uint32_t Farbe(int zeile, int spalte) const {
-    std::map<std::uint32_t, int> anzahl;
-    Jeder(zeile, spalte, [&](QRgb p) { ++anzahl[p & 0xFFFFFF]; });
-    std::uint32_t beste = 0;
-    int meiste = -1;
-    for (const auto& [farbe, n] : anzahl)
-      if (n > meiste) {
-        beste = farbe;
-        meiste = n;
-      }
-    return beste;
+    return HaeufigsteFarbe(zBild, QRect(zListe.SpaltenLinks(spalte),
+                                        (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe(),
+                                        zListe.Spaltenbreite(spalte) - 1, zListe.Zeilenhoehe()));
   }
 
   // The colour at the cell's centre.
