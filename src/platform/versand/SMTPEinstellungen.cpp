@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/versand/Adresspruefung.h"
 #include "platform/versand/Dateilesen.h"
+#include "platform/versand/Zertifikatpruefung.h"
 #include "regulations/Texthilfen.h"
 
 namespace ziru {
@@ -89,13 +89,6 @@ SMTPEinstellungen EintraegeLesen(std::istream& ein) {
   return werte;
 }
 
-// A certificate file that cannot be read would fail every send later, and without saying why.
-bool IstLesbareDatei(const std::filesystem::path& pfad) {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(pfad, fehler) &&
-         std::ifstream(pfad, std::ios::binary).is_open();
-}
-
 }  // namespace
 
 bool SMTPEinstellungenGueltig(const SMTPEinstellungen& einstellungen) {
@@ -146,7 +139,7 @@ SMTPZugang SMTPZugangLesen(const std::filesystem::path& datei) {
   if (!werte.Zertifikat.empty()) {
     if (std::filesystem::path(werte.Zertifikat).is_relative())
       werte.Zertifikat = (datei.parent_path() / werte.Zertifikat).string();
-    if (!IstLesbareDatei(werte.Zertifikat))
+    if (!IstZertifikatdatei(werte.Zertifikat))
       return ergebnis(Zugangsstand::Ungueltig, kZertifikat.Name);
   }
   zugang.Einstellungen = std::move(werte);
