@@ -173,6 +173,11 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   // The settings file itself named as the certificate file, with a certificate in it.
   SaatSchreiben(o, "zertifikat-in-sich", 0600,
                 voll + "SMTPZertifikat=smtp.ini\n" + std::string(test::kTestzertifikat));
+  SaatSchreiben(o, "bytereihenfolgemarke", 0600, "\xEF\xBB\xBF" + voll);
+  SaatSchreiben(o, "zwei-server", 0600, "SMTPServer=mail.example:25\n" + voll);
+  SaatSchreiben(o, "passwort-in-anfuehrungszeichen", 0600,
+                "SMTPServer=mail.schule.example\nSMTPKonto=laufbahn@schule.example\n"
+                "SMTPPasswort=\"\"\n");
   SaatSchreiben(o, "ohne-leserecht", 0200, voll);
   return 0;
 }

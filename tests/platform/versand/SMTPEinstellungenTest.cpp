@@ -17,6 +17,7 @@ namespace ziru {
 namespace {
 
 using std::filesystem::perms;
+using namespace std::string_literals;
 
 constexpr perms kNurBesitzer = perms::owner_read | perms::owner_write;
 
@@ -240,6 +241,19 @@ INSTANTIATE_TEST_SUITE_P(
         Inhaltsfall{"NoPassword", kServerUndKonto, kPasswortFehlt},
         Inhaltsfall{"OnlyTheServer", "SMTPServer=mail.schule.example\n", kKontoFehlt},
         Inhaltsfall{"EmptyPassword", kServerUndKonto + "SMTPPasswort=\n", kPasswortFehlt},
+        // One pair of double quotes around a value is dropped: what they enclose is the value.
+        Inhaltsfall{"PasswordOfTwoQuotes", kServerUndKonto + "SMTPPasswort=\"\"\n", kPasswortFehlt},
+        // Of two lines of one setting the later holds, whichever of them is refused.
+        Inhaltsfall{"LaterServerMendsTheFirst", "SMTPServer=mail.example:25\n"s + kVollstaendig,
+                    kEingerichtet},
+        Inhaltsfall{"LaterServerSpoilsTheFirst", kVollstaendig + "SMTPServer=mail.example:25\n"s,
+                    kServerUngueltig},
+        Inhaltsfall{"LaterEmptyPasswordCounts", kVollstaendig + "SMTPPasswort=\n"s, kPasswortFehlt},
+        // Some editors put a byte-order mark before UTF-8 text; only there is it no part of a key.
+        Inhaltsfall{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF"s + kVollstaendig, kEingerichtet},
+        Inhaltsfall{"ByteOrderMarkBeforeALaterLine",
+                    "SMTPServer=mail.schule.example\n\xEF\xBB\xBF" + kKontoUndPasswort,
+                    kKontoFehlt},
         Inhaltsfall{"KeysAreCaseSensitive", "smtpserver=mail.schule.example\n" + kKontoUndPasswort,
                     kServerFehlt},
         // A missing setting is named before a refused value.
