@@ -1,9 +1,10 @@
 // Fuzz target: the mail settings file of arbitrary bytes under an arbitrary mode. It is refused
 // as open to others exactly when group or others may read or write it, and as unreadable exactly
 // when it is too large or its owner may not read it; an account it yields has a server, an account
-// and a password, and none of its values holds a line break or a control character. The warning
-// for a refused file is one of the fixed texts followed by the file's path: no value of the file
-// ever shows in it.
+// and a password, and none of its values holds a line break or a control character. A certificate
+// file it names is a plain file with a PEM certificate block in it, never one of the files beside
+// it that hold none (empty, text, a block without its end). The warning for a refused file is one
+// of the fixed texts followed by the file's path: no value of the file ever shows in it.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,12 +15,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "fuzz/Fuzzordner.h"
 #include "platform/versand/SMTPEinstellungen.h"
+#include "platform/versand/Testzertifikat.h"
 
 // Input := mode (2 bytes, big-endian; the lower 12 bits count) + the file's bytes.
 namespace {
@@ -29,6 +32,39 @@ namespace fs = std::filesystem;
 
 // The folder the settings file is written to.
 fs::path gOrdner;
+
+// Files beside the settings file that the TLS library loads no certificate from. Beside them lie
+// a good one, "schule-ca.pem", and the settings file itself, which a value may name as well.
+struct Zertifikatdatei {
+  std::string_view Name;
+  std::string_view Inhalt;
+};
+constexpr std::array kOhneZertifikat = {
+    Zertifikatdatei{"leer.pem", ""},
+    Zertifikatdatei{"text.pem", "kein Zertifikat\n"},
+    Zertifikatdatei{"ohne-ende.pem", "-----BEGIN CERTIFICATE-----\n"},
+};
+
+bool HaeltZertifikatblock(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  const std::string inhalt{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+  const std::size_t anfang = inhalt.find("-----BEGIN ");
+  return anfang != std::string::npos &&
+         inhalt.find("CERTIFICATE-----", anfang) != std::string::npos &&
+         inhalt.find("-----END ", anfang) != std::string::npos;
+}
+
+// An accepted certificate file: absolute (a relative name is taken from the settings file's
+// folder), a plain file, a certificate block in it, none of the files without a certificate.
+bool ZertifikatdateiGut(const std::string& zertifikat) {
+  if (zertifikat.empty()) return true;
+  const fs::path datei(zertifikat);
+  std::error_code fehler;
+  if (!datei.is_absolute() || !fs::is_regular_file(datei, fehler)) return false;
+  for (const Zertifikatdatei& ohne : kOhneZertifikat)
+    if (fs::equivalent(datei, gOrdner / ohne.Name, fehler)) return false;
+  return HaeltZertifikatblock(datei);
+}
 
 // A control character: C0 (line breaks among them), DEL, and the C1 controls U+0080 to U+009F,
 // whose UTF-8 form is C2 80 to C2 9F.
@@ -98,8 +134,9 @@ void SaatSchreiben(const std::string& ordner, const std::string& name, mode_t mo
 // them, under the modes that matter.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   gOrdner = fuzz::OrdnerAnlegen("ziru-smtp-fuzz");
-  // The certificate file that the seeds name, beside the settings file.
-  std::ofstream(gOrdner / "schule-ca.pem") << "-----BEGIN CERTIFICATE-----\n";
+  std::ofstream(gOrdner / "schule-ca.pem") << test::kTestzertifikat;
+  for (const Zertifikatdatei& ohne : kOhneZertifikat)
+    std::ofstream(gOrdner / ohne.Name, std::ios::binary) << ohne.Inhalt;
   const char* ordner = std::getenv("ZIRU_SAAT");
   if (!ordner) return 0;
   const std::string o = ordner;
@@ -129,6 +166,18 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   SaatSchreiben(o, "konto-ohne-at", 0600,
                 "SMTPServer=mail.schule.example\nSMTPKonto=laufbahn\nSMTPPasswort=geheim\n");
   SaatSchreiben(o, "zertifikat-fehlt", 0600, voll + "SMTPZertifikat=fehlt.pem\n");
+  SaatSchreiben(o, "zertifikat-gut", 0600, voll + "SMTPZertifikat=schule-ca.pem\n");
+  for (const Zertifikatdatei& ohne : kOhneZertifikat)
+    SaatSchreiben(o, "zertifikat-" + std::string(ohne.Name), 0600,
+                  voll + "SMTPZertifikat=" + std::string(ohne.Name) + "\n");
+  // The settings file itself named as the certificate file, with a certificate in it.
+  SaatSchreiben(o, "zertifikat-in-sich", 0600,
+                voll + "SMTPZertifikat=smtp.ini\n" + std::string(test::kTestzertifikat));
+  SaatSchreiben(o, "bytereihenfolgemarke", 0600, "\xEF\xBB\xBF" + voll);
+  SaatSchreiben(o, "zwei-server", 0600, "SMTPServer=mail.example:25\n" + voll);
+  SaatSchreiben(o, "passwort-in-anfuehrungszeichen", 0600,
+                "SMTPServer=mail.schule.example\nSMTPKonto=laufbahn@schule.example\n"
+                "SMTPPasswort=\"\"\n");
   SaatSchreiben(o, "ohne-leserecht", 0200, voll);
   return 0;
 }
@@ -167,6 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const std::string* wert : {&e.Server, &e.Konto, &e.Passwort, &e.Zertifikat})
     if (HatSteuerzeichen(*wert)) std::abort();
   if (!SMTPEinstellungenGueltig(e)) std::abort();
+  if (!ZertifikatdateiGut(e.Zertifikat)) std::abort();
   if (!SMTPZugangWarnung(zugang).empty() || !zugang.Einstellung.empty()) std::abort();
   return 0;
 }

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/versand/Adresspruefung.h"
 #include "platform/versand/Dateilesen.h"
+#include "platform/versand/Zertifikatpruefung.h"
 #include "regulations/Texthilfen.h"
 
 namespace ziru {
@@ -57,6 +57,8 @@ constexpr std::array kEinstellungsarten = {
 constexpr const Einstellungsart& kZertifikat = kEinstellungsarten[3];
 static_assert(kZertifikat.Wert == &SMTPEinstellungen::Zertifikat);
 
+constexpr std::string_view kBytereihenfolgemarke = "\xEF\xBB\xBF";
+
 constexpr std::string_view kKeinMailkonto = "Für den Mailversand ist kein Mailkonto eingerichtet.";
 
 std::string OhneAnfuehrungszeichen(std::string wert) {
@@ -65,12 +67,16 @@ std::string OhneAnfuehrungszeichen(std::string wert) {
   return wert;
 }
 
-// datei     := { zeile }
+// datei     := [ bom ] { zeile }
+// bom       := EF BB BF                     the mark some editors put before UTF-8 text
 // zeile     := leer | kommentar | abschnitt | eintrag
 // kommentar := ( "#" | ";" ) text          only as the whole line
 // abschnitt := "[" text "]"                 ignored, so the common INI form reads as well
-// eintrag   := schluessel "=" wert          both trimmed; a value in double quotes loses them
-// Unknown keys and lines without "=" are ignored; a later entry replaces an earlier one.
+// eintrag   := schluessel "=" wert          both trimmed; then a value in double quotes loses
+//                                           that one pair, so that a password may begin or end
+//                                           with a blank, and "" is as empty as nothing
+// Unknown keys and lines without "=" are ignored; a later entry replaces an earlier one, so the
+// line added last to mend a file is the one that counts.
 SMTPEinstellungen EintraegeLesen(std::istream& ein) {
   SMTPEinstellungen werte;
   std::string zeile;
@@ -87,13 +93,6 @@ SMTPEinstellungen EintraegeLesen(std::istream& ein) {
         OhneAnfuehrungszeichen(Texthilfen::Getrimmt(std::string_view(text).substr(gleich + 1)));
   }
   return werte;
-}
-
-// A certificate file that cannot be read would fail every send later, and without saying why.
-bool IstLesbareDatei(const std::filesystem::path& pfad) {
-  std::error_code fehler;
-  return std::filesystem::is_regular_file(pfad, fehler) &&
-         std::ifstream(pfad, std::ios::binary).is_open();
 }
 
 }  // namespace
@@ -132,7 +131,9 @@ SMTPZugang SMTPZugangLesen(const std::filesystem::path& datei) {
   if (!inhalt || inhalt->size() > kEinstellungsdateiMaxBytes)
     return ergebnis(Zugangsstand::Unlesbar);
 
-  std::istringstream zeilen(*inhalt);
+  std::string_view text = *inhalt;
+  if (text.starts_with(kBytereihenfolgemarke)) text.remove_prefix(kBytereihenfolgemarke.size());
+  std::istringstream zeilen{std::string(text)};
   SMTPEinstellungen werte = EintraegeLesen(zeilen);
   for (const Einstellungsart& art : kEinstellungsarten)
     if (art.Pflicht && (werte.*art.Wert).empty())
@@ -146,7 +147,7 @@ SMTPZugang SMTPZugangLesen(const std::filesystem::path& datei) {
   if (!werte.Zertifikat.empty()) {
     if (std::filesystem::path(werte.Zertifikat).is_relative())
       werte.Zertifikat = (datei.parent_path() / werte.Zertifikat).string();
-    if (!IstLesbareDatei(werte.Zertifikat))
+    if (!IstZertifikatdatei(werte.Zertifikat))
       return ergebnis(Zugangsstand::Ungueltig, kZertifikat.Name);
   }
   zugang.Einstellungen = std::move(werte);

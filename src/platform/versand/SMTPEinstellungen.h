@@ -53,7 +53,8 @@ inline constexpr std::size_t kEinstellungsdateiMaxBytes = 64 * 1024;
 //   4. SMTPServer, SMTPKonto, SMTPPasswort missing or empty, in this order      Unvollstaendig
 //   5. a value refused, in the order SMTPServer (a host name, no port),
 //      SMTPKonto (one plain address), SMTPPasswort (no control character),
-//      SMTPZertifikat (no control character, and a file that can be read)      Ungueltig
+//      SMTPZertifikat (no control character, and a plain file from which the
+//      TLS library loads at least one PEM certificate)                          Ungueltig
 // The order of the settings is the order in which a settings file lists them.
 SMTPZugang SMTPZugangLesen(const std::filesystem::path& datei);
 

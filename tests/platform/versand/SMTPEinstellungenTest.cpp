@@ -6,15 +6,18 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "Testordner.h"
+#include "Testzertifikat.h"
 
 namespace ziru {
 namespace {
 
 using std::filesystem::perms;
+using namespace std::string_literals;
 
 constexpr perms kNurBesitzer = perms::owner_read | perms::owner_write;
 
@@ -35,7 +38,7 @@ constexpr const char* kVollstaendig =
 
 TEST_F(SMTPEinstellungenTest, ReadsTheCommonIniForm) {
   const auto zertifikat = ordner_.Pfad() / "ca.pem";
-  std::ofstream(zertifikat) << "-----BEGIN CERTIFICATE-----\n";
+  std::ofstream(zertifikat) << test::kTestzertifikat;
   const auto datei = Schreiben(
       "; Zugang der Beratung\r\n"
       "[General]\r\n"
@@ -58,7 +61,7 @@ TEST_F(SMTPEinstellungenTest, ReadsTheCommonIniForm) {
 }
 
 TEST_F(SMTPEinstellungenTest, RelativeCertificateLiesBesideTheSettings) {
-  std::ofstream(ordner_.Pfad() / "schule-ca.pem") << "-----BEGIN CERTIFICATE-----\n";
+  std::ofstream(ordner_.Pfad() / "schule-ca.pem") << test::kTestzertifikat;
   const auto datei = Schreiben(std::string(kVollstaendig) + "SMTPZertifikat=schule-ca.pem\n");
   EXPECT_EQ(SMTPZugangLesen(datei).Einstellungen.Zertifikat,
             (ordner_.Pfad() / "schule-ca.pem").string());
@@ -153,6 +156,8 @@ struct Inhaltsfall {
   std::string inhalt;
   // Followed by the file's full path; empty when the account is set up.
   std::string warnung;
+  // What "schule-ca.pem" beside the settings file holds; no such file when none.
+  std::optional<std::string> zertifikat = std::nullopt;
 };
 
 void PrintTo(const Inhaltsfall& fall, std::ostream* aus) {
@@ -175,6 +180,8 @@ std::vector<std::string> Passwoerter(std::string_view inhalt) {
 }
 
 TEST_P(SMTPEinstellungenInhaltTest, Warnung) {
+  if (GetParam().zertifikat)
+    std::ofstream(ordner_.Pfad() / "schule-ca.pem", std::ios::binary) << *GetParam().zertifikat;
   const auto datei = Schreiben(GetParam().inhalt);
   const SMTPZugang zugang = SMTPZugangLesen(datei);
   const std::string warnung = SMTPZugangWarnung(zugang);
@@ -213,6 +220,16 @@ const std::string kPasswortUngueltig =
 const std::string kZertifikatUngueltig =
     "Das Mailkonto wird nicht benutzt, weil SMTPZertifikat in seiner Datei ungültig ist: ";
 
+const std::string kMitZertifikat = std::string(kVollstaendig) + "SMTPZertifikat=schule-ca.pem\n";
+const std::string kGutesZertifikat(test::kTestzertifikat);
+
+// The good certificate without its third line: the block is whole, its contents are not.
+std::string BeschaedigtesZertifikat() {
+  std::string zertifikat = kGutesZertifikat;
+  const std::size_t zweite = zertifikat.find('\n', zertifikat.find('\n') + 1) + 1;
+  return zertifikat.erase(zweite, zertifikat.find('\n', zweite) + 1 - zweite);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SMTPEinstellungenInhaltTest,
     ::testing::Values(
@@ -224,6 +241,19 @@ INSTANTIATE_TEST_SUITE_P(
         Inhaltsfall{"NoPassword", kServerUndKonto, kPasswortFehlt},
         Inhaltsfall{"OnlyTheServer", "SMTPServer=mail.schule.example\n", kKontoFehlt},
         Inhaltsfall{"EmptyPassword", kServerUndKonto + "SMTPPasswort=\n", kPasswortFehlt},
+        // One pair of double quotes around a value is dropped: what they enclose is the value.
+        Inhaltsfall{"PasswordOfTwoQuotes", kServerUndKonto + "SMTPPasswort=\"\"\n", kPasswortFehlt},
+        // Of two lines of one setting the later holds, whichever of them is refused.
+        Inhaltsfall{"LaterServerMendsTheFirst", "SMTPServer=mail.example:25\n"s + kVollstaendig,
+                    kEingerichtet},
+        Inhaltsfall{"LaterServerSpoilsTheFirst", kVollstaendig + "SMTPServer=mail.example:25\n"s,
+                    kServerUngueltig},
+        Inhaltsfall{"LaterEmptyPasswordCounts", kVollstaendig + "SMTPPasswort=\n"s, kPasswortFehlt},
+        // Some editors put a byte-order mark before UTF-8 text; only there is it no part of a key.
+        Inhaltsfall{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF"s + kVollstaendig, kEingerichtet},
+        Inhaltsfall{"ByteOrderMarkBeforeALaterLine",
+                    "SMTPServer=mail.schule.example\n\xEF\xBB\xBF" + kKontoUndPasswort,
+                    kKontoFehlt},
         Inhaltsfall{"KeysAreCaseSensitive", "smtpserver=mail.schule.example\n" + kKontoUndPasswort,
                     kServerFehlt},
         // A missing setting is named before a refused value.
@@ -288,6 +318,24 @@ INSTANTIATE_TEST_SUITE_P(
                     kZertifikatUngueltig},
         Inhaltsfall{"CertificateThatIsAFolder", std::string(kVollstaendig) + "SMTPZertifikat=.\n",
                     kZertifikatUngueltig},
+        // A file from which the TLS library loads no certificate fails every send as well, and
+        // no second try mends it.
+        Inhaltsfall{"CertificateGood", kMitZertifikat, kEingerichtet, kGutesZertifikat},
+        Inhaltsfall{"CertificateAmidText", kMitZertifikat, kEingerichtet,
+                    "Schul-CA, gültig bis 2126\n" + kGutesZertifikat + "\n# Ende\n"},
+        Inhaltsfall{"CertificateFileEmpty", kMitZertifikat, kZertifikatUngueltig, ""},
+        Inhaltsfall{"CertificateFileOfText", kMitZertifikat, kZertifikatUngueltig,
+                    "kein Zertifikat\n"},
+        Inhaltsfall{"CertificateBlockWithoutEnd", kMitZertifikat, kZertifikatUngueltig,
+                    "-----BEGIN CERTIFICATE-----\n"},
+        Inhaltsfall{"CertificateBlockDamaged", kMitZertifikat, kZertifikatUngueltig,
+                    BeschaedigtesZertifikat()},
+        // The library refuses the whole file for one damaged block, the good one before it too.
+        Inhaltsfall{"CertificateGoodThenDamaged", kMitZertifikat, kZertifikatUngueltig,
+                    kGutesZertifikat + BeschaedigtesZertifikat()},
+        // A revocation list loads, but trusts nothing.
+        Inhaltsfall{"CertificateFileOfARevocationListOnly", kMitZertifikat, kZertifikatUngueltig,
+                    std::string(test::kTestsperrliste)},
         Inhaltsfall{"PasswordWithU00A0AndEuro",
                     kServerUndKonto + "SMTPPasswort=ge\xC2\xA0he\xE2\x82\xACim\n", kEingerichtet},
         Inhaltsfall{"PasswordWithU00A0AtTheEnd", kServerUndKonto + "SMTPPasswort=geheim\xC2\xA0\n",
