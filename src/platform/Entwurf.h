@@ -84,6 +84,7 @@ struct Steuerentwurf {
   ::ziru::plattform::Schrift Schrift{};
   Farbe Textfarbe = kSchwarz;
   ::ziru::plattform::Ausrichtung Ausrichtung = ::ziru::plattform::Ausrichtung::Standard;
+  // A label's lines break at blanks; a word longer than the line breaks where the line ends.
   bool Mehrzeilig = false;
   bool Aktiviert = true;
   bool Sichtbar = true;

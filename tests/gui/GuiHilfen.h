@@ -12,9 +12,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/Anwendung.h"
 #include "platform/Fenster.h"
@@ -74,6 +77,40 @@ inline QImage Angezeigt(QWidget* w, QRect bereich = QRect()) {
   const qreal faktor = bild.devicePixelRatio();
   return bild.copy(QRect((QPointF(imFenster.topLeft()) * faktor).toPoint(),
                          (QSizeF(imFenster.size()) * faktor).toSize()));
+}
+
+// Where the dark ink (text) of a picture lies in the band of pixel columns from links to before
+// rechts: one entry per line of text, its first and last pixel row and its first and last column
+// of ink.
+struct Tintenzeile {
+  int Oben;
+  int Unten;
+  int Links;
+  int Rechts;
+};
+
+inline std::vector<Tintenzeile> Tintenzeilen(const QImage& bild, int links = 0,
+                                             int rechts = std::numeric_limits<int>::max()) {
+  std::vector<Tintenzeile> zeilen;
+  bool inZeile = false;
+  for (int y = 0; y < bild.height(); ++y) {
+    int ersteTinte = -1;
+    int letzteTinte = -1;
+    for (int x = std::max(0, links); x < rechts && x < bild.width(); ++x) {
+      const QRgb p = bild.pixel(x, y);
+      if (qRed(p) >= 110 || qGreen(p) >= 110 || qBlue(p) >= 110) continue;
+      if (ersteTinte < 0) ersteTinte = x;
+      letzteTinte = x;
+    }
+    if (letzteTinte >= 0 && !inZeile) zeilen.push_back({y, y, ersteTinte, letzteTinte});
+    if (letzteTinte >= 0) {
+      zeilen.back().Unten = y;
+      zeilen.back().Links = std::min(zeilen.back().Links, ersteTinte);
+      zeilen.back().Rechts = std::max(zeilen.back().Rechts, letzteTinte);
+    }
+    inZeile = letzteTinte >= 0;
+  }
+  return zeilen;
 }
 
 // Runs fn from the event loop once the code that follows has entered its modal loop.

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -199,6 +201,71 @@ TEST_F(DialogeTest, WarningsThatNameAFileShowItWhole) {
       QTest::mouseClick(Steuer(d, "OkButton"), Qt::LeftButton);
     });
     Mitteilungen::WarnungZeigen(text);
+  }
+}
+
+// A word longer than the label's line, a folder name in the path of the settings file or an
+// address without blanks, breaks where the line ends, so that its end shows: the part that says
+// what to mend. Read from the screen: each line of ink as wide as the line written out here,
+// nothing beyond the label's right edge, the dialog grown and the button below the last line.
+// The label still holds the text as given.
+TEST_F(DialogeTest, AWordLongerThanItsLineBreaksWhereTheLineEnds) {
+  struct Fall {
+    const char* Name;
+    std::string Text;
+    std::vector<QString> Zeilen;
+  };
+  const Fall faelle[] = {
+      {"pfad",
+       "Das Mailkonto wird nicht benutzt, weil auch andere Benutzer seine Datei lesen oder ändern "
+       "dürfen: /home/schueler/Laufbahnplanung_Jahrgangsstufe_Q1_Schuljahr_2026_Gymnasium_am_"
+       "Beispielweg/.config/ZIRUZurad/smtp.ini",
+       {"Das Mailkonto wird nicht benutzt, weil auch andere Benutzer",
+        "seine Datei lesen oder ändern dürfen: /home/schueler/",
+        "Laufbahnplanung_Jahrgangsstufe_Q1_Schuljahr_2026_Gymn",
+        "asium_am_Beispielweg/.config/ZIRUZurad/smtp.ini"}},
+      {"adresse",
+       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
+       "beratungslehrerinnen.und.beratungslehrer.der.jahrgangsstufe.q1@gymnasium-am-beispielweg."
+       "schulen.example",
+       {"Die Konfigurationsdatei nennt keine gültige Mailadresse der",
+        "Beratungslehrer:", "beratungslehrerinnen.und.beratungslehrer.der.jahrgangsstufe.q",
+        "1@gymnasium-am-beispielweg.schulen.example"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.Name);
+    guitest::WennSichtbar("WarnDialog", [&](QWidget* d) {
+      auto* etikett = Steuer<QLabel>(d, "Warntext");
+      QWidget* ok = Steuer(d, "OkButton");
+      // The dialog as the pupil meets it: on the screen, painted.
+      Aktivieren(d);
+      EXPECT_EQ(etikett->text().toStdString(), fall.Text);
+      const std::vector<guitest::Tintenzeile> zeilen =
+          guitest::Tintenzeilen(guitest::Angezeigt(etikett));
+      const QFontMetrics masse(etikett->font());
+      EXPECT_EQ(zeilen.size(), fall.Zeilen.size());
+      // The faint edges of the glyphs are no dark ink: a few pixels less.
+      for (std::size_t i = 0; i < std::min(zeilen.size(), fall.Zeilen.size()); ++i)
+        EXPECT_NEAR(zeilen[i].Rechts - zeilen[i].Links + 1,
+                    masse.tightBoundingRect(fall.Zeilen[i]).width(), 4)
+            << fall.Zeilen[i].toStdString();
+      // From the label's right edge to the dialog's: no ink.
+      const int rechts = etikett->mapTo(d, QPoint(etikett->width(), 0)).x();
+      EXPECT_TRUE(guitest::Tintenzeilen(
+                      guitest::Angezeigt(etikett, QRect(etikett->width(), 0, d->width() - rechts,
+                                                        etikett->height())))
+                      .empty());
+      // Four lines, one more than the dialog's design holds: it grew, the button below the text.
+      EXPECT_GT(d->height(), 134);
+      if (!zeilen.empty()) {
+        EXPECT_GT(ok->mapTo(d, QPoint(0, 0)).y(),
+                  etikett->mapTo(d, QPoint(0, zeilen.back().Unten)).y());
+      }
+      EXPECT_FALSE(guitest::Tintenzeilen(guitest::Angezeigt(ok)).empty()) << "Ok";
+      guitest::Bildschirmfoto(d, std::string("warndialog-langes-wort-") + fall.Name);
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    Mitteilungen::WarnungZeigen(fall.Text);
   }
 }
 

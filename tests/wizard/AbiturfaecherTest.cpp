@@ -1,5 +1,6 @@
 // AbiturfaecherTest: the page "Abiturfächer" on the sample: its rows painted in the subjects'
-// display styles, and a subject mark switched through the mark menu with the check run after it.
+// display styles, and a subject mark switched through the mark menu with the check run after it
+// and the row on the screen showing it at once.
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -172,6 +173,40 @@ TEST_F(AbiturfaecherTest, DasEchteMenueSchaltetDieGewaehlteMarke) {
   EXPECT_EQ(franzoesisch.Fachmarkierung.Ausgeben(), ",");
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(Zeile(a, Zeile("F")), "fill ffffff | 'F' 20 14 | 'Französisch' 55 14");
+}
+
+// After a choice from the real menu the row shows its mark at once, on the screen: the row's own
+// repaint, read back without one the program did not ask for. Qt repaints the whole list when it
+// gets the focus back from the menu, which would hide a row the program forgot; once a menu has
+// closed, the offscreen wizard is no longer the active window and nothing gives the focus back.
+TEST_F(AbiturfaecherTest, DieZeileZeigtDieGewaehlteMarkeSofort) {
+  plattform::AufklappmenueSetzen(nullptr);
+  Assistentneu& a = OeffnenAuf(3);
+  guitest::WennMenueOffen([](QMenu* m) { QTest::keyClick(m, Qt::Key_Escape); });
+  Klicken(Zeile("F"));
+  ASSERT_FALSE(W()->isActiveWindow()) << "Der Fokus käme zurück und malte die Liste neu";
+  struct Schritt {
+    const char* Eintrag;
+    const char* Marken;
+    std::uint32_t Farbe;
+    int Tinte;  // where the row's ink starts: the mark's character at 5, else the code at 20
+  };
+  const Schritt schritte[] = {
+      {"3. Abiturfach", ",3,", 0xFFFFAA, 5},
+      {"3. Abiturfach", ",", 0xFFFFFF, 20},
+      {"1. Abiturfach (Leistungskurs)", ",1,", 0xFFCC99, 5},
+  };
+  const FachDaten& franzoesisch = *Pupil().Laufbahn.FindeFachdaten("F");
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(std::string(s.Eintrag) + " -> " + s.Marken);
+    guitest::WennMenueOffen([&](QMenu* m) { guitest::EintragAnklicken(m, s.Eintrag); });
+    Klicken(Zeile("F"));
+    ASSERT_EQ(franzoesisch.Fachmarkierung.Ausgeben(), s.Marken);
+    const Zellbild bild(W("Abiturfachliste"), a.Steuer<Liste>("Abiturfachliste"));
+    EXPECT_EQ(bild.Farbe(Zeile("F"), 0), s.Farbe);
+    EXPECT_NEAR(bild.Tinte(Zeile("F"), 0).first, s.Tinte, 1);
+  }
+  guitest::Bildschirmfoto(W(), "assistent-abiturfaecher-gewaehlt");
 }
 
 }  // namespace

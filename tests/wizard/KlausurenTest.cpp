@@ -1,8 +1,8 @@
 // KlausurenTest: the page "Klausuren": the subjects with both courses of the introductory phase,
 // their exam boxes, and a tick setting or clearing the exam mark in half-years 1 to 6 as far as
 // the rules allow; the box keeping the pupil's tick where the rules refuse the mark, and what the
-// working file then holds; the page's check after each tick; rule sets without the mark or with
-// it in fewer half-years.
+// working file then holds; the box as the screen shows it after each click or Space; the page's
+// check after each tick; rule sets without the mark or with it in fewer half-years.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Arbeitsordner.h"
+#include "Zellbild.h"
 #include "platform/Liste.h"
 #include "platform/Textbereich.h"
 #include "shell/Konfiguration.h"
@@ -58,6 +59,15 @@ class KlausurenTest : public ImArbeitsordner {
   void Ankreuzen(Assistentneu& a, const std::string& code) {
     QTest::mouseClick(guitest::Zeilenflaeche(W("Klausurliste")), Qt::LeftButton, Qt::NoModifier,
                       QPoint(200 + 8, Zeile(a, code) * 20 + 10));
+  }
+
+  // What the screen shows of the row's box: "x" the tick's dark ink within the box, "o" an empty
+  // box (its frame is light grey, no ink), "?" ink elsewhere in the cell.
+  std::string Kastenbild(Assistentneu& a, const std::string& code) {
+    const auto [links, rechts] =
+        Zellbild(W("Klausurliste"), Klausurliste(a)).Tinte(Zeile(a, code), 2);
+    if (links < 0) return "o";
+    return links >= 3 && rechts <= 16 ? "x" : "?";
   }
 
   // The half-years 1 to 6 whose course of the subject carries the exam mark, e.g. "12 456".
@@ -148,6 +158,41 @@ TEST_F(KlausurenTest, HakenSetztUndLoeschtInAllenSechsHalbjahren) {
   Seite(a, 2);
   EXPECT_EQ(Zeilen(a)[Zeile(a, "KU")], "KU|Kunst|x");
   EXPECT_EQ(Zeilen(a)[Zeile(a, "CH")], "CH|Chemie|o");
+}
+
+// Each tick shows on the screen at once, also in the row already selected, where nothing but the
+// box changes: the box as the screen shows it after every click and every Space on the row.
+TEST_F(KlausurenTest, DerBildschirmZeigtJedenHakenSofort) {
+  Assistentneu& a = OeffnenAuf(2);
+  W()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W(), 1000));
+  ASSERT_EQ(Kastenbild(a, "KU"), "o");
+  ASSERT_EQ(Kastenbild(a, "GE"), "x");
+  struct Schritt {
+    const char* Was;
+    const char* Fach;
+    bool Maus;  // else Space, where the keyboard's focus is
+    const char* Kasten;
+  };
+  const Schritt schritte[] = {
+      {"Haken mit der Maus", "KU", true, "x"},
+      {"Haken weg mit der Maus in derselben Zeile", "KU", true, "o"},
+      {"Haken wieder mit der Maus", "KU", true, "x"},
+      {"Haken weg mit der Leertaste", "KU", false, "o"},
+      {"Haken mit der Leertaste", "KU", false, "x"},
+      {"Haken weg mit der Maus in einer anderen Zeile", "GE", true, "o"},
+      {"Haken wieder mit der Leertaste", "GE", false, "x"},
+  };
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.Was);
+    if (s.Maus)
+      Ankreuzen(a, s.Fach);
+    else
+      QTest::keyClick(W()->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(Kastenbild(a, s.Fach), s.Kasten);
+  }
+  EXPECT_EQ(Kastenbild(a, "KU"), "x");
+  guitest::Bildschirmfoto(W(), "assistent-klausuren-tasten");
 }
 
 TEST_F(KlausurenTest, DieRegelnBestimmenDieHalbjahreUndDerKastenZeigtSie) {

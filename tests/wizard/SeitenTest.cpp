@@ -157,32 +157,8 @@ TEST_F(SeitenTest, DatenKorrektIstEineAenderungDieBeendenErfragt) {
   }
 }
 
-// Where the dark ink of the list's rows lies in a pixel column band of a grab: one entry per
-// line of text, its first and last pixel row and its rightmost pixel column.
-struct Tintenzeile {
-  int Oben;
-  int Unten;
-  int Rechts;
-};
-
-std::vector<Tintenzeile> Tintenzeilen(const QImage& bild, int links, int rechts) {
-  std::vector<Tintenzeile> zeilen;
-  bool inZeile = false;
-  for (int y = 0; y < bild.height(); ++y) {
-    int rechtsteTinte = -1;
-    for (int x = links; x < rechts && x < bild.width(); ++x) {
-      const QRgb p = bild.pixel(x, y);
-      if (qRed(p) < 110 && qGreen(p) < 110 && qBlue(p) < 110) rechtsteTinte = x;
-    }
-    if (rechtsteTinte >= 0 && !inZeile) zeilen.push_back({y, y, rechtsteTinte});
-    if (rechtsteTinte >= 0) {
-      zeilen.back().Unten = y;
-      zeilen.back().Rechts = std::max(zeilen.back().Rechts, rechtsteTinte);
-    }
-    inZeile = rechtsteTinte >= 0;
-  }
-  return zeilen;
-}
+using guitest::Tintenzeile;
+using guitest::Tintenzeilen;
 
 TEST_F(SeitenTest, JedeSpracheIstGanzZuSehenOderErreichbar) {
   // The sample's E and F end in class 10; the languages added here too, but the last one, whose

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -298,12 +299,17 @@ bool ListeWidget::Druecken(QMouseEvent* ereignis) {
   if (zGriff->ZellklickMelden(zeile, spalte, zx, zy) || !zGriff) return false;
   AuswahlSetzen(zeile);
   Zelle* zelle = ZelleAn(zeile, spalte);
-  if (zelle && zelle->Art == Zellart::Ankreuzfeld && zx < kTextAbstand + kKaestchen + 2) {
-    zelle->Angekreuzt = !zelle->Angekreuzt;
-    viewport()->update();
-    if (zGriff) zGriff->ZellaktionMelden(zeile, spalte);
-  }
+  if (zelle && zelle->Art == Zellart::Ankreuzfeld && zx < kTextAbstand + kKaestchen + 2)
+    Umkreuzen(zeile, spalte);
   return false;
+}
+
+void ListeWidget::Umkreuzen(int zeile, int spalte) {
+  Zelle* zelle = ZelleAn(zeile, spalte);
+  if (!zelle) return;
+  zelle->Angekreuzt = !zelle->Angekreuzt;
+  viewport()->update();
+  if (zGriff) zGriff->ZellaktionMelden(zeile, spalte);
 }
 
 bool ListeWidget::SetztFolgeFort(const QMouseEvent* ereignis, bool zeitPruefen) {
@@ -351,6 +357,21 @@ void ListeWidget::mouseDoubleClickEvent(QMouseEvent* ereignis) {
   }
   if (!Druecken(ereignis) && zGriff && ereignis->button() == Qt::LeftButton)
     zGriff->DoppelklickMelden();
+}
+
+// Space turns the box of the selected row over, as it turns over a check box that has the focus:
+// the keyboard ticks what the mouse ticks.
+void ListeWidget::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Space && !ereignis->isAutoRepeat() && zGriff) {
+    for (int spalte = 0; spalte < Spalten; ++spalte) {
+      const Zelle* zelle = ZelleAn(Auswahl, spalte);
+      if (!zelle || zelle->Art != Zellart::Ankreuzfeld) continue;
+      ereignis->accept();
+      Umkreuzen(Auswahl, spalte);
+      return;
+    }
+  }
+  QAbstractScrollArea::keyPressEvent(ereignis);
 }
 
 void ListeWidget::enterEvent(QEnterEvent*) {

@@ -68,6 +68,7 @@ class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
   void mouseMoveEvent(QMouseEvent* ereignis) override;
   void mouseReleaseEvent(QMouseEvent* ereignis) override;
   void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
   void enterEvent(QEnterEvent* ereignis) override;
   void leaveEvent(QEvent* ereignis) override;
   void resizeEvent(QResizeEvent* ereignis) override;
@@ -78,6 +79,8 @@ class ListeWidget : public Steuerwidget<QAbstractScrollArea, Liste> {
   void GitterMalen(QPainter& maler, int unten);
   void KopfMalen(QPainter& maler);
   bool Druecken(QMouseEvent* ereignis);
+  // Ticks or unticks the check box cell and reports it as the list's action.
+  void Umkreuzen(int zeile, int spalte);
   // Whether a left press continues the burst of presses on one cell, each within the double-click
   // time of the one before; notes the press as the burst's latest. `zeitPruefen` false for Qt's
   // double click, which Qt has timed already.

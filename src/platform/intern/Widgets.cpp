@@ -1,10 +1,15 @@
 // Widgets: the controls' Qt widgets and how they report to their handles.
 #include "platform/intern/Widgets.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyleOption>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Kantenknopf.h"
 #include "platform/Registerleiste.h"
@@ -32,6 +37,46 @@ EtikettWidget::EtikettWidget(QWidget* eltern) : Steuerwidget(eltern) {
   setTextFormat(Qt::PlainText);
   setTextInteractionFlags(Qt::NoTextInteraction);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+namespace {
+
+// How a multi-line label lays out its lines: at blanks where they fit, else within the word.
+QTextOption Umbruch(const QLabel& etikett) {
+  QTextOption option(etikett.alignment());
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setTextDirection(etikett.layoutDirection());
+  return option;
+}
+
+}  // namespace
+
+// Measured by the same drawText that paints the label, so that the height found is the height the
+// lines take on the screen.
+int EtikettWidget::heightForWidth(int breite) const {
+  if (!wordWrap()) return QLabel::heightForWidth(breite);
+  const QMargins rand = contentsMargins();
+  QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter maler(&probe);
+  maler.setFont(font());
+  const QRectF platz(0, 0, std::max(0, breite - rand.left() - rand.right()), QWIDGETSIZE_MAX);
+  const QRectF belegt = maler.boundingRect(platz, text(), Umbruch(*this));
+  return static_cast<int>(std::ceil(belegt.height())) + rand.top() + rand.bottom();
+}
+
+// Drawn as the program's style draws a label's text, only with the break within a word that its
+// flags cannot ask for: in the palette's colour of the label's state, nothing etched.
+void EtikettWidget::paintEvent(QPaintEvent* ereignis) {
+  if (!wordWrap()) {
+    QLabel::paintEvent(ereignis);
+    return;
+  }
+  QPainter maler(this);
+  drawFrame(&maler);
+  QStyleOption stil;
+  stil.initFrom(this);
+  maler.setPen(stil.palette.color(foregroundRole()));
+  maler.drawText(QRectF(contentsRect()), text(), Umbruch(*this));
 }
 
 void EtikettWidget::mousePressEvent(QMouseEvent* ereignis) {

@@ -45,11 +45,16 @@ class KnopfWidget : public Steuerwidget<QPushButton, Knopf> {
   void paintEvent(QPaintEvent* ereignis) override;
 };
 
+// A multi-line label breaks a word longer than its line where the line ends; QLabel's own wrap
+// breaks at blanks only and cuts such a word (a folder name in a path, an address) at the right
+// edge. Text at blanks breaks as QLabel breaks it.
 class EtikettWidget : public Steuerwidget<QLabel, Etikett> {
  public:
   explicit EtikettWidget(QWidget* eltern);
+  int heightForWidth(int breite) const override;
 
  protected:
+  void paintEvent(QPaintEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
