@@ -144,11 +144,21 @@ std::string GeerbteZugriffsliste(std::string vorgabe) {
   return vorgabe;
 }
 
-// Gives the new file, through its descriptor, what the file it replaces had: owner and group as
-// far as the system lets this process give them (root always; the group where the writer belongs
-// to it; otherwise the writer's own, as for any file the writer makes), then the access ACL and
-// the mode always. The owner goes first: a change of owner clears the set-user-ID bits that the
-// mode then sets again. A file with nothing to replace gets what a new file in its folder gets.
+// Sets the mode through the descriptor. A file system that keeps no modes of its own (FAT, say)
+// refuses a change and gives every file the mount's: the file that is replaced had that one too,
+// so it does unless it grants more than `hoechstens`.
+bool ModusSetzen(int fd, mode_t modus, mode_t hoechstens) {
+  if (::fchmod(fd, modus) == 0) return true;
+  struct stat jetzt {};
+  return ::fstat(fd, &jetzt) == 0 && (jetzt.st_mode & 0777 & ~hoechstens) == 0;
+}
+
+// Gives the new file, through its descriptor, what the file it replaces had: the access ACL and
+// the mode always, while the writer still owns it, then owner and group as far as the system lets
+// this process give them (root always; the group where the writer belongs to it; otherwise the
+// writer's own, as for any file the writer makes). The set-user-ID and set-group-ID bits come
+// last: a change of owner clears them, and until then they would let anyone run the file as the
+// writer. A file with nothing to replace gets what a new file in its folder gets.
 bool RechteUebernehmen(int fd, const std::filesystem::path& ziel) {
   struct stat alt {};
   if (::lstat(ziel.c_str(), &alt) != 0) {
@@ -159,11 +169,7 @@ bool RechteUebernehmen(int fd, const std::filesystem::path& ziel) {
       const std::string liste = GeerbteZugriffsliste(*vorgabe);
       return ::fsetxattr(fd, kZugriffsliste, liste.data(), liste.size(), 0) == 0;
     }
-    return ::fchmod(fd, 0666 & ~Dateimaske()) == 0;
-  }
-  if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
-    // Another user's file: keeping its group is still worth a try.
-    (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
+    return ModusSetzen(fd, 0666 & ~Dateimaske(), 0777);
   }
   if (const std::optional<std::string> liste = Zugriffsliste(ziel, kZugriffsliste)) {
     if (::fsetxattr(fd, kZugriffsliste, liste->data(), liste->size(), 0) != 0) return false;
@@ -171,7 +177,13 @@ bool RechteUebernehmen(int fd, const std::filesystem::path& ziel) {
     // One inherited from the folder's default ACL would grant what the old file did not.
     return false;
   }
-  return ::fchmod(fd, alt.st_mode & 07777) == 0;
+  if (!ModusSetzen(fd, alt.st_mode & 0777, alt.st_mode & 0777)) return false;
+  if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+    // Another user's file: keeping its group is still worth a try.
+    (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
+  }
+  if ((alt.st_mode & 07000) != 0) (void)::fchmod(fd, alt.st_mode & 07777);
+  return true;
 }
 
 // Whether the name in the folder still leads to the file behind the descriptor: whoever may write
