@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -541,6 +542,25 @@ TEST_F(AbschlussTest, SchreibgeschuetzteArbeitsdatei) {
   EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
   EXPECT_EQ(fs::status(Ordner / "ZIRUZurad.tvl").permissions() & fs::perms::all, nurLesen);
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
+}
+
+// Root saving a pupil's working file (a teacher helping at the pupil's desk) leaves it the pupil's,
+// with its mode, so the pupil's own saves go on working.
+TEST_F(AbschlussTest, RootLaesstDieArbeitsdateiDemSchueler) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur root gibt Dateien anderen Benutzern";
+  Bereit();
+  const fs::path datei = Ordner / "ZIRUZurad.tvl";
+  ASSERT_EQ(::chown(datei.c_str(), 65534, 65534), 0);
+  fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Pupil().Geaendert();
+  Druecken("PushZwischenSpeichern");
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_FALSE(Pupil().istGeaendert);
+  struct stat s {};
+  ASSERT_EQ(::stat(datei.c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, 65534u);
+  EXPECT_EQ(s.st_gid, 65534u);
+  EXPECT_EQ(s.st_mode & 07777, 0640u);
 }
 
 // A FIFO where a file is to be written (or a link to one) is never replaced, by the working
