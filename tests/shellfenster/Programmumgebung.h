@@ -2,6 +2,7 @@
 // of every dialog and of the clock, for tests that drive the start-up.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,8 +24,11 @@ class Programmumgebung : public guitest::GuiTest {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     zVorher = std::filesystem::current_path();
+    // A parameterised case's name holds a "/", which would leave an empty folder behind.
+    std::string name = info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     zOrdner = std::filesystem::temp_directory_path() /
-              ("ziru-programm-" + std::to_string(std::random_device{}()) + "-" + info->name());
+              ("ziru-programm-" + std::to_string(std::random_device{}()) + "-" + name);
     std::filesystem::create_directories(zOrdner);
     std::filesystem::current_path(zOrdner);
     Attrappen = std::make_unique<plattform::Testattrappen>();

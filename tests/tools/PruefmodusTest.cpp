@@ -1,6 +1,7 @@
 // Tests of ziru-konfig's check mode: the report of the wizard's checks, the pupil, the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -29,9 +30,11 @@ const fs::path kDaten = ZIRU_TESTDATEN;
 class Pruefmodus : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A parameterised case's name holds a "/", which would leave an empty folder behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     zOrdner = fs::temp_directory_path() /
-              ("ziru-pruefen-" + std::to_string(std::random_device{}()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("ziru-pruefen-" + std::to_string(std::random_device{}()) + "-" + name);
     fs::create_directories(zOrdner);
   }
   void TearDown() override { fs::remove_all(zOrdner); }

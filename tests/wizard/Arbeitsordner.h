@@ -23,9 +23,12 @@ class ImArbeitsordner : public Assistentumgebung {
   void SetUp() override {
     Assistentumgebung::SetUp();
     zVorher = std::filesystem::current_path();
+    // A parameterised case's name holds a "/": taken as it is, it would make a folder inside a
+    // folder, and only the inner one would go at the end.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     Ordner = std::filesystem::temp_directory_path() /
-             ("ziru-" + std::to_string(std::random_device{}()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+             ("ziru-" + std::to_string(std::random_device{}()) + "-" + name);
     std::filesystem::create_directories(Ordner);
     std::filesystem::copy_file(Beispieldatei(), Ordner / "ZIRUZurad.tvl");
     std::filesystem::current_path(Ordner);
