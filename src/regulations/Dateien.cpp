@@ -196,6 +196,12 @@ bool NameFuehrtZu(const std::filesystem::path& name, int fd) {
          offen.st_ino == benannt.st_ino;
 }
 
+// Removes the temporary file's name, as long as it is still this file's: one that something else
+// took meanwhile is left alone.
+void EigenenNamenEntfernen(const std::filesystem::path& name, int fd) {
+  if (fd >= 0 && NameFuehrtZu(name, fd)) ::unlink(name.c_str());
+}
+
 // A descriptor that is closed when it goes.
 class Deskriptor {
  public:
@@ -270,8 +276,7 @@ void Ersatzdatei::Verwerfen() {
   if (!zStrom) return;
   const Deskriptor fd(::dup(::fileno(zStrom.get())));
   zStrom.reset();
-  // Only this file's own name goes: one that something else took meanwhile stays.
-  if (*fd >= 0 && NameFuehrtZu(zTemporaer, *fd)) ::unlink(zTemporaer.c_str());
+  EigenenNamenEntfernen(zTemporaer, *fd);
 }
 
 bool Ersatzdatei::Einsetzen() {
@@ -282,14 +287,13 @@ bool Ersatzdatei::Einsetzen() {
   const bool geleert = std::fflush(zStrom.get()) == 0 && ::fsync(::fileno(zStrom.get())) == 0;
   const Deskriptor fd(::dup(::fileno(zStrom.get())));
   const bool geschlossen = std::fclose(zStrom.release()) == 0;
-  const bool eigenerName = *fd >= 0 && NameFuehrtZu(zTemporaer, *fd);
   // The target is asked again: it may have changed while the file was made. The name is asked
   // last, just before the rename, so that it is this file that takes the target's place.
-  const bool bereit = geleert && geschlossen && eigenerName && Ersetzbar(zZiel) &&
+  const bool bereit = geleert && geschlossen && *fd >= 0 && Ersetzbar(zZiel) &&
                       RechteUebernehmen(*fd, zZiel) && NameFuehrtZu(zTemporaer, *fd);
   // rename replaces the target in one step on the same file system, which the same folder ensures.
   if (bereit && ::rename(zTemporaer.c_str(), zZiel.c_str()) == 0) return true;
-  if (*fd >= 0 && NameFuehrtZu(zTemporaer, *fd)) ::unlink(zTemporaer.c_str());
+  EigenenNamenEntfernen(zTemporaer, *fd);
   return false;
 }
 

@@ -76,8 +76,7 @@ class Ersatzdatei {
 
 // Writes the bytes through an Ersatzdatei: a failed write leaves the old file whole and two
 // writers never share a temporary file. A replaced file keeps its mode, ACL, owner and group as
-// Einsetzen gives them. False when any
-// step fails or the target may not be replaced (Schreibziel).
+// Einsetzen gives them. False when any step fails or the target may not be replaced (Schreibziel).
 bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view bytes);
 
 // Makes a file-size limit (`ulimit -f`) a failed write instead of the end of the process: the
