@@ -91,11 +91,6 @@ std::vector<std::string> Erwartet(const Fachzeile& zeile) {
   return zellen;
 }
 
-// Dark enough to be ink, as Zellbild::Tinte reads it.
-bool Dunkel(QRgb p) {
-  return qRed(p) <= 110 && qGreen(p) <= 110 && qBlue(p) <= 110;
-}
-
 // The text drawn black on white in the grid's type (Arial as Liberation Sans, 13 pixels) at x on
 // the grid's baseline 14: what the pupil should see.
 QImage Vorlage(QSize groesse, const char* text, int x, bool fett) {
@@ -117,7 +112,7 @@ int Abweichung(const QImage& a, const QImage& b, int links, int rechts) {
   int n = 0;
   for (int y = 0; y < 14 && y < a.height(); ++y)
     for (int x = links; x < rechts && x < a.width(); ++x)
-      if (Dunkel(a.pixel(x, y)) != Dunkel(b.pixel(x, y))) ++n;
+      if (IstTinte(a.pixel(x, y)) != IstTinte(b.pixel(x, y))) ++n;
   return n;
 }
 
@@ -253,7 +248,7 @@ TEST_F(BeispiellaufbahnTest, GedruckteSeiteZeigtJedenBelegtenKurs) {
       bool tinte = false;
       for (int y = zelle.top(); y <= zelle.bottom(); ++y)
         for (int x = zelle.left(); x <= zelle.right(); ++x)
-          tinte = tinte || Dunkel(bild.pixel(x, y));
+          tinte = tinte || IstTinte(bild.pixel(x, y));
       // A word that leaves no ink, or ink that is no word, is no character the pupil reads.
       const std::string zeichen = tinte == !woerter[j].empty() ? woerter[j] : "?";
       gelesen.push_back(Beschreibung(zeichen, HaeufigsteFarbe(bild, zelle)));

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <type_traits>
 #include <utility>
 
 #include "gui/GuiHilfen.h"
@@ -35,6 +34,11 @@ inline std::uint32_t HaeufigsteFarbe(const QImage& bild, const QRect& bereich) {
   return beste;
 }
 
+// Dark enough to be a text's ink rather than a fill, a grid line or a box's light frame.
+inline bool IstTinte(QRgb p) {
+  return qRed(p) <= 110 && qGreen(p) <= 110 && qBlue(p) <= 110;
+}
+
 class Zellbild {
  public:
   // The rows' area of the list, its design width wide, as the window shows it now: with whatever
@@ -48,9 +52,7 @@ class Zellbild {
   // The colour of most of the cell's pixels: its fill, whatever text lies over it. The cell's
   // right-hand pixel column, where the grid's dotted line runs, is left out.
   std::uint32_t Farbe(int zeile, int spalte) const {
-    return HaeufigsteFarbe(zBild, QRect(zListe.SpaltenLinks(spalte),
-                                        (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe(),
-                                        zListe.Spaltenbreite(spalte) - 1, zListe.Zeilenhoehe()));
+    return HaeufigsteFarbe(zBild, Bereich(zeile, spalte));
   }
 
   // The colour at the cell's centre.
@@ -67,11 +69,7 @@ class Zellbild {
   }
 
   // The cell's picture, without its right-hand pixel column (the grid's line).
-  QImage Zelle(int zeile, int spalte) const {
-    return zBild.copy(zListe.SpaltenLinks(spalte),
-                      (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe(),
-                      zListe.Spaltenbreite(spalte) - 1, zListe.Zeilenhoehe());
-  }
+  QImage Zelle(int zeile, int spalte) const { return zBild.copy(Bereich(zeile, spalte)); }
 
   // The first and last pixel column, from the cell's left edge, that holds dark ink (text);
   // {-1, -1} for a cell without text.
@@ -79,27 +77,22 @@ class Zellbild {
     int links = -1;
     int rechts = -1;
     const int x0 = zListe.SpaltenLinks(spalte);
-    Jeder(zeile, spalte, [&](QRgb p, int x) {
-      if (qRed(p) > 110 || qGreen(p) > 110 || qBlue(p) > 110) return;
-      if (links < 0 || x - x0 < links) links = x - x0;
-      rechts = std::max(rechts, x - x0);
-    });
+    const QRect zelle = Bereich(zeile, spalte).intersected(zBild.rect());
+    for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+      for (int x = zelle.left(); x <= zelle.right(); ++x) {
+        if (!IstTinte(zBild.pixel(x, y))) continue;
+        if (links < 0 || x - x0 < links) links = x - x0;
+        rechts = std::max(rechts, x - x0);
+      }
     return {links, rechts};
   }
 
  private:
-  template <class Fn>
-  void Jeder(int zeile, int spalte, Fn fn) const {
-    const int x0 = zListe.SpaltenLinks(spalte);
-    const int breite = zListe.Spaltenbreite(spalte) - 1;
-    const int y0 = (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe();
-    for (int y = y0; y < y0 + zListe.Zeilenhoehe() && y < zBild.height(); ++y)
-      for (int x = x0; x < x0 + breite && x < zBild.width(); ++x) {
-        if constexpr (std::is_invocable_v<Fn, QRgb, int>)
-          fn(zBild.pixel(x, y), x);
-        else
-          fn(zBild.pixel(x, y));
-      }
+  // The cell's area in the picture, without its right-hand pixel column (the grid's line).
+  QRect Bereich(int zeile, int spalte) const {
+    return QRect(zListe.SpaltenLinks(spalte),
+                 (zeile - zListe.ObersteZeile()) * zListe.Zeilenhoehe(),
+                 zListe.Spaltenbreite(spalte) - 1, zListe.Zeilenhoehe());
   }
 
   QImage zBild;
