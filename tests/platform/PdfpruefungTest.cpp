@@ -40,15 +40,19 @@ std::unique_ptr<Druckauftrag> SeiteZeichnen(Drucker& drucker) {
   return auftrag;
 }
 
+// That page printed whole into the file: false when it could not be opened or ended.
+bool SeiteDrucken(const fs::path& datei) {
+  Testattrappen attrappen(datei.string());
+  Drucker drucker;
+  const std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
+  return auftrag && auftrag->Abschliessen();
+}
+
 class Pdfpruefung : public ::testing::Test {
  protected:
   void SetUp() override {
     const fs::path datei = zOrdner.Pfad() / "seite.pdf";
-    Testattrappen attrappen(datei.string());
-    Drucker drucker;
-    std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
-    ASSERT_NE(auftrag, nullptr);
-    ASSERT_TRUE(auftrag->Abschliessen());
+    ASSERT_TRUE(SeiteDrucken(datei));
     const std::optional<std::string> bytes = Dateien::LesenDatei(datei);
     ASSERT_TRUE(bytes.has_value());
     zPdf = *bytes;
@@ -179,13 +183,7 @@ TEST(Druckauftrag, VertauschterNameFuehrtNirgendwohin) {
   test::Testordner ordner;
   const fs::path datei = ordner.Pfad() / "seite.pdf";
   const fs::path fremd = ordner.Pfad() / "fremd.pdf";
-  {
-    Testattrappen attrappen(fremd.string());
-    Drucker drucker;
-    std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
-    ASSERT_NE(auftrag, nullptr);
-    ASSERT_TRUE(auftrag->Abschliessen());
-  }
+  ASSERT_TRUE(SeiteDrucken(fremd));
   fs::permissions(fremd, fs::perms::owner_read | fs::perms::owner_write);
   const std::optional<std::string> fremdeBytes = Dateien::LesenDatei(fremd);
   std::ofstream(datei) << "alt";
@@ -219,11 +217,7 @@ TEST(Druckauftrag, UeberschriebenesPdfBehaeltEigentuemerUndModus) {
   std::ofstream(datei) << "alt";
   ASSERT_EQ(::chown(datei.c_str(), 65534, 65534), 0);
   fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  Testattrappen attrappen(datei.string());
-  Drucker drucker;
-  std::unique_ptr<Druckauftrag> auftrag = SeiteZeichnen(drucker);
-  ASSERT_NE(auftrag, nullptr);
-  ASSERT_TRUE(auftrag->Abschliessen());
+  ASSERT_TRUE(SeiteDrucken(datei));
   struct stat s {};
   ASSERT_EQ(::stat(datei.c_str(), &s), 0);
   EXPECT_EQ(s.st_uid, 65534u);
