@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -13,10 +14,13 @@
 #include <memory>
 #include <random>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 // A file's owner, group, mode and ACL, the disk flush and the descriptor that a file is made and
 // finished through have no standard C++ form: they are the system's own calls.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -37,89 +41,187 @@ constexpr const char* kZugriffsliste = "system.posix_acl_access";
 constexpr const char* kVorgabeliste = "system.posix_acl_default";
 // An ACL larger than this is no ACL the system makes (it allows a few hundred entries of 8 bytes).
 constexpr std::size_t kZugriffslisteMaxBytes = 64 * 1024;
+// How long a save waits for another one of the same folder to finish its rename, in steps of a
+// millisecond; that takes no time worth the name, so only a lock that someone holds on purpose
+// runs out, and the save then goes on without it.
+constexpr int kSperrversuche = 1000;
 
 // A short name, whatever the target's length: a name derived from the target (its name plus a
 // suffix) would pass the file system's 255-byte limit for a target near it, and could not be
 // written at all. The leading dot keeps a half-written file out of the pupil's folder view.
-std::filesystem::path TemporaererName(const std::filesystem::path& datei, std::mt19937_64& zufall) {
+std::string TemporaererName(std::mt19937_64& zufall) {
   char name[40];
   std::snprintf(name, sizeof name, ".ziru-%016llx.tmp", static_cast<unsigned long long>(zufall()));
-  return datei.parent_path() / name;
+  return name;
 }
 
-// Created exclusively: never an existing file, never through a symbolic link. Only its owner may
-// read it while its bytes are written, however open the file is that it is to replace.
-std::unique_ptr<std::FILE, Schliessen> NeueTemporaereDatei(const std::filesystem::path& datei,
-                                                           std::filesystem::path& temporaer) {
+// Created exclusively in the folder held open: never an existing file, never through a symbolic
+// link. Only its owner may read it while its bytes are written, however open the file is that it
+// is to replace.
+std::unique_ptr<std::FILE, Schliessen> NeueTemporaereDatei(int ordner, std::string& name) {
   std::mt19937_64 zufall(
       (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   for (int versuch = 0; versuch < kNamensversuche; ++versuch) {
-    temporaer = TemporaererName(datei, zufall);
-    const int fd = ::open(temporaer.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
+    name = TemporaererName(zufall);
+    const int fd = ::openat(ordner, name.c_str(),
+                            O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       break;
     }
     if (std::FILE* f = ::fdopen(fd, "w+b")) return std::unique_ptr<std::FILE, Schliessen>(f);
     ::close(fd);
-    ::unlink(temporaer.c_str());
+    ::unlinkat(ordner, name.c_str(), 0);
     break;
   }
   return nullptr;
 }
 
-// The file that the path names once every symbolic link at its end is followed: the rename must
-// replace that file, not the link, or the link's target would keep the old bytes and the next
-// read through the link would find them. A link that leads nowhere yet gives the file it would
-// create. Nothing for a loop or a link that cannot be read.
-std::optional<std::filesystem::path> Verweisziel(std::filesystem::path pfad) {
-  for (int gefolgt = 0;; ++gefolgt) {
-    std::error_code fehler;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, fehler))) return pfad;
-    if (gefolgt == kVerweistiefe) return std::nullopt;
-    const std::filesystem::path ziel = std::filesystem::read_symlink(pfad, fehler);
-    if (fehler) return std::nullopt;
-    pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
-  }
+// Where a name leads: the folder that holds the file, held open, its name there as far as it
+// was followed (it has no symbolic link in it), and the file's name in it.
+struct Ort {
+  Deskriptor Ordner;
+  std::filesystem::path Ordnerpfad;
+  std::string Name;
+};
+
+// The step itself, not what it leads to: a link is opened as the link, so that its owner and its
+// text are read from the very link, whoever swaps the name meanwhile.
+Deskriptor StufeOeffnen(int ordner, const char* name) {
+  return Deskriptor(::openat(ordner, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// Whether the file may be replaced: it is not there yet, or it is a regular file that its owner
-// may write, and so may this process. The owner's write bit is asked for itself, since root passes
-// every permission check of the system and would otherwise replace a file that its owner made
-// read-only. Anything else is never replaced: a rename over a device, a FIFO or a socket would put
-// a plain file where the system or another program expects its own (over /dev/null, for one, when
-// root runs the program), and a folder cannot be.
-bool Ersetzbar(const std::filesystem::path& datei) {
-  std::error_code fehler;
-  const std::filesystem::file_status status = std::filesystem::status(datei, fehler);
-  if (status.type() == std::filesystem::file_type::not_found) return true;
-  if (fehler || !std::filesystem::is_regular_file(status)) return false;
-  if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-    return false;
-  return ::access(datei.c_str(), W_OK) == 0;
+// Whether a link may be followed: the system's own rule for links in sticky folders all may
+// write, here in every folder, since this program, not the system, follows the link. A link that
+// this process's user, root or the folder's owner made leads where they meant; one of anyone else
+// may have been planted to lead a save over a file of the writer's own.
+bool VerweisFolgbar(const struct stat& verweis, int ordner) {
+  if (verweis.st_uid == ::geteuid() || verweis.st_uid == 0) return true;
+  struct stat besitz {};
+  return ::fstat(ordner, &besitz) == 0 && besitz.st_uid == verweis.st_uid;
+}
+
+// The text of the link held open, nothing when it cannot be read.
+std::optional<std::string> VerweisLesen(int verweis, off_t laenge) {
+  std::string ziel(static_cast<std::size_t>(laenge > 0 ? laenge : PATH_MAX) + 1, '\0');
+  const ssize_t gelesen = ::readlinkat(verweis, "", ziel.data(), ziel.size());
+  if (gelesen <= 0 || static_cast<std::size_t>(gelesen) >= ziel.size()) return std::nullopt;
+  ziel.resize(static_cast<std::size_t>(gelesen));
+  return ziel;
+}
+
+// The steps of a path, the last on top; its root is no step.
+void StufenAuflegen(const std::filesystem::path& pfad, std::vector<std::string>& stufen) {
+  std::vector<std::string> neu;
+  for (const std::filesystem::path& teil : pfad.relative_path())
+    neu.push_back(teil.string());
+  // "a/" names the folder "a" itself, no file in it.
+  if (!pfad.empty() && pfad.native().back() == '/' && !neu.empty() && !neu.back().empty())
+    neu.emplace_back();
+  stufen.insert(stufen.end(), neu.rbegin(), neu.rend());
+}
+
+// Follows the name step by step, from a folder held open to the next, as the system would, but
+// follows a symbolic link, in a folder on the way or at the end, only as VerweisFolgbar allows:
+// the rename must replace the file a link leads to, not the link, or the link's target would keep
+// the old bytes and the next read through the link would find them. A link that leads nowhere
+// yet gives the file it would create. Nothing for a link of anyone else, a loop, a link that
+// cannot be read, or a step on the way that is no folder.
+std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
+  Ort ort{
+      StufeOeffnen(AT_FDCWD, datei.is_absolute() ? "/" : "."), datei.is_absolute() ? "/" : "", {}};
+  std::vector<std::string> stufen;
+  StufenAuflegen(datei, stufen);
+  int gefolgt = 0;
+  while (*ort.Ordner >= 0 && !stufen.empty()) {
+    const std::string stufe = std::move(stufen.back());
+    stufen.pop_back();
+    const bool letzte = stufen.empty();
+    if (stufe.empty() || stufe == ".") {
+      if (letzte) return std::nullopt;
+      continue;
+    }
+    Deskriptor naechste = StufeOeffnen(*ort.Ordner, stufe.c_str());
+    struct stat eintrag {};
+    if (*naechste < 0) {
+      if (errno != ENOENT || !letzte) return std::nullopt;
+    } else if (::fstat(*naechste, &eintrag) != 0) {
+      return std::nullopt;
+    }
+    if (S_ISLNK(eintrag.st_mode)) {
+      if (++gefolgt > kVerweistiefe || !VerweisFolgbar(eintrag, *ort.Ordner)) return std::nullopt;
+      const std::optional<std::string> ziel = VerweisLesen(*naechste, eintrag.st_size);
+      if (!ziel) return std::nullopt;
+      const std::filesystem::path zielpfad(*ziel);
+      if (zielpfad.is_absolute()) {
+        ort.Ordner = StufeOeffnen(AT_FDCWD, "/");
+        ort.Ordnerpfad = "/";
+      }
+      StufenAuflegen(zielpfad, stufen);
+    } else if (letzte) {
+      ort.Name = stufe;
+      return ort;
+    } else if (S_ISDIR(eintrag.st_mode)) {
+      ort.Ordner = std::move(naechste);
+      ort.Ordnerpfad /= stufe;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the folder's entry may be replaced: it is not there yet, or it is a regular file that
+// its owner may write, and so may this process. The owner's write bit is asked for itself, since
+// root passes every permission check of the system and would otherwise replace a file that its
+// owner made read-only. Anything else is never replaced: a rename over a device, a FIFO or a
+// socket would put a plain file where the system or another program expects its own (over
+// /dev/null, for one, when root runs the program), a folder cannot be, and a link put there since
+// its name was followed is no file this write may take the place of.
+bool Ersetzbar(int ordner, const std::string& name) {
+  struct stat eintrag {};
+  if (::fstatat(ordner, name.c_str(), &eintrag, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+  if (!S_ISREG(eintrag.st_mode) || (eintrag.st_mode & S_IWUSR) == 0) return false;
+  return ::faccessat(ordner, name.c_str(), W_OK, 0) == 0;
 }
 
 // An ACL as the system stores it: a version word, then entries of a tag, a permission and an id.
 // Nothing when it has none (or the file system knows none), or it cannot be read.
-std::optional<std::string> Zugriffsliste(const std::filesystem::path& pfad, const char* art) {
+std::optional<std::string> Zugriffsliste(int fd, const char* art) {
   std::string liste(kZugriffslisteMaxBytes, '\0');
-  const ssize_t laenge = ::lgetxattr(pfad.c_str(), art, liste.data(), liste.size());
+  const ssize_t laenge = ::fgetxattr(fd, art, liste.data(), liste.size());
+  if (laenge <= 0) return std::nullopt;
+  liste.resize(static_cast<std::size_t>(laenge));
+  return liste;
+}
+
+// The ACL of the folder's entry (of the folder itself for "."), read through the folder held
+// open. An entry this process may not open for reading is reached through the descriptor's own
+// name, which needs the system's /proc.
+std::optional<std::string> Zugriffsliste(int ordner, const std::string& name, const char* art) {
+  const Deskriptor eintrag(
+      ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (*eintrag >= 0) return Zugriffsliste(*eintrag, art);
+  const std::string ueberProc = "/proc/self/fd/" + std::to_string(ordner) + "/" + name;
+  std::string liste(kZugriffslisteMaxBytes, '\0');
+  const ssize_t laenge = ::lgetxattr(ueberProc.c_str(), art, liste.data(), liste.size());
   if (laenge <= 0) return std::nullopt;
   liste.resize(static_cast<std::size_t>(laenge));
   return liste;
 }
 
 // The process's umask, which a new file's mode would have been made with; read without setting
-// it, since another thread may be making a file meanwhile.
+// it, since another thread may be making a file meanwhile. Where it cannot be read (no /proc, as
+// in a chroot or some containers) a new file is its owner's alone: a guess could make a file that
+// the user meant to keep private readable by all.
 mode_t Dateimaske() {
   std::ifstream status("/proc/self/status");
   std::string zeile;
   while (std::getline(status, zeile))
     if (zeile.rfind("Umask:", 0) == 0)
       return static_cast<mode_t>(std::strtoul(zeile.c_str() + 6, nullptr, 8));
-  return S_IWGRP | S_IWOTH;
+  return S_IRWXG | S_IRWXO;
 }
 
 // The access ACL that a file made with mode 0666 under the folder's default ACL gets: the default
@@ -157,65 +259,81 @@ bool ModusSetzen(int fd, mode_t modus, mode_t hoechstens) {
 // the mode always, while the writer still owns it, then owner and group as far as the system lets
 // this process give them (root always; the group where the writer belongs to it; otherwise the
 // writer's own, as for any file the writer makes). The set-user-ID and set-group-ID bits come
-// last: a change of owner clears them, and until then they would let anyone run the file as the
-// writer. A file with nothing to replace gets what a new file in its folder gets.
-bool RechteUebernehmen(int fd, const std::filesystem::path& ziel) {
+// last, each only where the file kept the owner or the group it stands for: a change of owner
+// clears them, and until then they would let anyone run the file as the writer; and on a file
+// that became the writer's own, the old file's bit would let others run it as the writer. A file
+// with nothing to replace gets what a new file in its folder gets.
+bool RechteUebernehmen(int fd, int ordner, const std::string& name) {
   struct stat alt {};
-  if (::lstat(ziel.c_str(), &alt) != 0) {
+  if (::fstatat(ordner, name.c_str(), &alt, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) return false;
-    const std::filesystem::path ordner = ziel.has_parent_path() ? ziel.parent_path() : ".";
-    const std::optional<std::string> vorgabe = Zugriffsliste(ordner, kVorgabeliste);
-    if (vorgabe) {
+    if (const std::optional<std::string> vorgabe = Zugriffsliste(ordner, ".", kVorgabeliste)) {
       const std::string liste = GeerbteZugriffsliste(*vorgabe);
       return ::fsetxattr(fd, kZugriffsliste, liste.data(), liste.size(), 0) == 0;
     }
     return ModusSetzen(fd, 0666 & ~Dateimaske(), 0777);
   }
-  if (const std::optional<std::string> liste = Zugriffsliste(ziel, kZugriffsliste)) {
+  if (!S_ISREG(alt.st_mode)) return false;
+  if (const std::optional<std::string> liste = Zugriffsliste(ordner, name, kZugriffsliste)) {
     if (::fsetxattr(fd, kZugriffsliste, liste->data(), liste->size(), 0) != 0) return false;
-  } else if (::fremovexattr(fd, kZugriffsliste) != 0 && errno != ENODATA && errno != ENOTSUP) {
-    // One inherited from the folder's default ACL would grant what the old file did not.
+  } else if (Zugriffsliste(fd, kZugriffsliste) && ::fremovexattr(fd, kZugriffsliste) != 0 &&
+             errno != ENODATA) {
+    // One inherited from the folder's default ACL would grant what the old file did not. Only one
+    // that is there is removed: a file system that refuses ACL calls but keeps none (a FUSE mount
+    // with a fixed owner, say) would fail the write for nothing.
     return false;
   }
-  if (!ModusSetzen(fd, alt.st_mode & 0777, alt.st_mode & 0777)) return false;
+  const mode_t rechte = alt.st_mode & 0777;
+  if (!ModusSetzen(fd, rechte, rechte)) return false;
   if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
     // Another user's file: keeping its group is still worth a try.
     (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
   }
-  if ((alt.st_mode & 07000) != 0) (void)::fchmod(fd, alt.st_mode & 07777);
+  struct stat neu {};
+  if (::fstat(fd, &neu) != 0) return false;
+  mode_t sonderbits = alt.st_mode & S_ISVTX;
+  if (neu.st_uid == alt.st_uid) sonderbits |= alt.st_mode & S_ISUID;
+  if (neu.st_gid == alt.st_gid) sonderbits |= alt.st_mode & S_ISGID;
+  if (sonderbits != 0) (void)::fchmod(fd, rechte | sonderbits);
   return true;
 }
 
-// Whether the name in the folder still leads to the file behind the descriptor: whoever may write
-// the folder could have put a link or another file there.
-bool NameFuehrtZu(const std::filesystem::path& name, int fd) {
+// Whether the folder's entry leads to the file behind the descriptor: whoever may write the
+// folder could have put a link or another file there.
+bool NameFuehrtZu(int ordner, const std::string& name, int fd) {
   struct stat offen {};
   struct stat benannt {};
-  return ::fstat(fd, &offen) == 0 && ::lstat(name.c_str(), &benannt) == 0 &&
+  return ::fstat(fd, &offen) == 0 &&
+         ::fstatat(ordner, name.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
          S_ISREG(benannt.st_mode) && offen.st_dev == benannt.st_dev &&
          offen.st_ino == benannt.st_ino;
 }
 
-// Removes the temporary file's name, as long as it is still this file's: one that something else
-// took meanwhile is left alone.
-void EigenenNamenEntfernen(const std::filesystem::path& name, int fd) {
-  if (fd >= 0 && NameFuehrtZu(name, fd)) ::unlink(name.c_str());
-}
-
-// A descriptor that is closed when it goes.
-class Deskriptor {
+// Two saves into one folder at once, by two copies of the program, take turns at the rename and
+// the look at the target that follows it: otherwise one would find the other's new version at
+// the target and take it for a swapped one. The lock is only advisory and only between saves; one
+// that cannot be had (a folder that may not be read, a file system without locks, a lock held on
+// and on) lets the save go on without it.
+class Ordnersperre {
  public:
-  explicit Deskriptor(int fd) : zFd(fd) {}
-  ~Deskriptor() {
-    if (zFd >= 0) ::close(zFd);
+  explicit Ordnersperre(int ordner)
+      : zOrdner(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    for (int versuch = 0; *zOrdner >= 0 && versuch < kSperrversuche; ++versuch) {
+      if (::flock(*zOrdner, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
-  Deskriptor(const Deskriptor&) = delete;
-  Deskriptor& operator=(const Deskriptor&) = delete;
-  int operator*() const { return zFd; }
 
  private:
-  int zFd;
+  // Closing it lifts the lock.
+  Deskriptor zOrdner;
 };
+
+// Removes the temporary file's name, as long as it is still this file's: one that something else
+// took meanwhile is left alone.
+void EigenenNamenEntfernen(int ordner, const std::string& name, int fd) {
+  if (fd >= 0 && NameFuehrtZu(ordner, name, fd)) ::unlinkat(ordner, name.c_str(), 0);
+}
 
 }  // namespace
 
@@ -234,17 +352,32 @@ void Schliessen::operator()(std::FILE* datei) const {
   std::fclose(datei);
 }
 
+Deskriptor::~Deskriptor() {
+  if (zFd >= 0) ::close(zFd);
+}
+
+Deskriptor& Deskriptor::operator=(Deskriptor&& anderer) noexcept {
+  if (this != &anderer) {
+    if (zFd >= 0) ::close(zFd);
+    zFd = anderer.zFd;
+    anderer.zFd = -1;
+  }
+  return *this;
+}
+
 std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& datei) {
-  std::optional<std::filesystem::path> ziel = Verweisziel(datei);
-  if (!ziel || !Ersetzbar(*ziel)) return std::nullopt;
-  return ziel;
+  const std::optional<Ort> ort = Aufloesen(datei);
+  if (!ort || !Ersetzbar(*ort->Ordner, ort->Name)) return std::nullopt;
+  return ort->Ordnerpfad / ort->Name;
 }
 
 Ersatzdatei::Ersatzdatei(const std::filesystem::path& datei) {
-  const std::optional<std::filesystem::path> ziel = Schreibziel(datei);
-  if (!ziel) return;
-  zZiel = *ziel;
-  zStrom = NeueTemporaereDatei(zZiel, zTemporaer);
+  std::optional<Ort> ort = Aufloesen(datei);
+  if (!ort || !Ersetzbar(*ort->Ordner, ort->Name)) return;
+  zOrdner = std::move(ort->Ordner);
+  zName = std::move(ort->Name);
+  zStrom = NeueTemporaereDatei(*zOrdner, zTemporaerName);
+  if (zStrom) zTemporaer = ort->Ordnerpfad / zTemporaerName;
 }
 
 Ersatzdatei::~Ersatzdatei() {
@@ -276,7 +409,7 @@ void Ersatzdatei::Verwerfen() {
   if (!zStrom) return;
   const Deskriptor fd(::dup(::fileno(zStrom.get())));
   zStrom.reset();
-  EigenenNamenEntfernen(zTemporaer, *fd);
+  EigenenNamenEntfernen(*zOrdner, zTemporaerName, *fd);
 }
 
 bool Ersatzdatei::Einsetzen() {
@@ -289,11 +422,21 @@ bool Ersatzdatei::Einsetzen() {
   const bool geschlossen = std::fclose(zStrom.release()) == 0;
   // The target is asked again: it may have changed while the file was made. The name is asked
   // last, just before the rename, so that it is this file that takes the target's place.
-  const bool bereit = geleert && geschlossen && *fd >= 0 && Ersetzbar(zZiel) &&
-                      RechteUebernehmen(*fd, zZiel) && NameFuehrtZu(zTemporaer, *fd);
-  // rename replaces the target in one step on the same file system, which the same folder ensures.
-  if (bereit && ::rename(zTemporaer.c_str(), zZiel.c_str()) == 0) return true;
-  EigenenNamenEntfernen(zTemporaer, *fd);
+  const bool bereit = geleert && geschlossen && *fd >= 0 && Ersetzbar(*zOrdner, zName) &&
+                      RechteUebernehmen(*fd, *zOrdner, zName) &&
+                      NameFuehrtZu(*zOrdner, zTemporaerName, *fd);
+  // rename replaces the target in one step on the same file system, which the same folder
+  // ensures. It goes by the name, though, and whoever may write a folder without the sticky bit
+  // can swap a link in under it after it was asked: then that link, not this file, took the
+  // target's place, and the pupil's data is not there. So the target's name is asked afterwards
+  // too, and the write counts only when it leads to this file.
+  if (bereit) {
+    const Ordnersperre sperre(*zOrdner);
+    if (::renameat(*zOrdner, zTemporaerName.c_str(), *zOrdner, zName.c_str()) == 0 &&
+        NameFuehrtZu(*zOrdner, zName, *fd))
+      return true;
+  }
+  EigenenNamenEntfernen(*zOrdner, zTemporaerName, *fd);
   return false;
 }
 

@@ -19,22 +19,42 @@ struct Schliessen {
 std::optional<std::string> LesenDatei(const std::filesystem::path& datei);
 
 // Where a file written under this name goes, and whether it may go there: the one place that
-// decides it for every file the program writes. The name's symbolic links are followed to the
-// file they lead to (a link that leads nowhere yet gives the file it would create), so the file
-// is written at the link's target and the link stays. nullopt when that file may not be replaced:
-// a file whose owner may not write it (made read-only; root is held to that too), a file this
-// process may not write, anything that is no regular file (a device such as /dev/null, a FIFO, a
-// socket, a folder), a loop of links or a link that cannot be read.
+// decides it for every file the program writes. The name's symbolic links, in its folders and at
+// its end, are followed to the file they lead to (a link that leads nowhere yet gives the file it
+// would create), so the file is written at the link's target and the link stays. A link is
+// followed only when it belongs to this process's user, to root or to the owner of the folder
+// that holds it: in a folder that others may write, a link planted by a classmate would otherwise
+// lead the pupil's save over a file of the pupil's own. nullopt when that file may not be
+// replaced: a file whose owner may not write it (made read-only; root is held to that too), a
+// file this process may not write, anything that is no regular file (a device such as /dev/null,
+// a FIFO, a socket, a folder), a link of anyone else, a loop of links or a link that cannot be
+// read.
 std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& datei);
+
+// A file descriptor that is closed when it goes.
+class Deskriptor {
+ public:
+  explicit Deskriptor(int fd = -1) : zFd(fd) {}
+  ~Deskriptor();
+  Deskriptor(Deskriptor&& anderer) noexcept : zFd(anderer.zFd) { anderer.zFd = -1; }
+  Deskriptor& operator=(Deskriptor&& anderer) noexcept;
+  Deskriptor(const Deskriptor&) = delete;
+  Deskriptor& operator=(const Deskriptor&) = delete;
+  int operator*() const { return zFd; }
+
+ private:
+  int zFd;
+};
 
 // A file in the making: a new, empty temporary file with a unique short name, created exclusively
 // in the folder of the name's Schreibziel, so it lies on the same file system as the file it is
 // to replace. Until it is put in place only its owner may read it, whoever may read the file it
 // replaces. Its bytes come through Strom, or from a writer that takes a file name and is given
-// Deskriptorpfad; Einsetzen then renames it over the target in one step. Everything after its
-// creation goes through the descriptor it was created with, never through its name in the folder,
-// which whoever may write the folder can swap for a link. Until Einsetzen has succeeded the target
-// stays as it was, and a file in the making that is dropped is removed.
+// Deskriptorpfad; Einsetzen then renames it over the target in one step. The folder is held open
+// from the moment its name was followed, and everything after the file's creation goes through
+// the descriptor it was created with, never through its name in the folder, which whoever may
+// write the folder can swap for a link. Until Einsetzen has succeeded the target stays as it was,
+// and a file in the making that is dropped is removed.
 class Ersatzdatei {
  public:
   explicit Ersatzdatei(const std::filesystem::path& datei);
@@ -64,12 +84,19 @@ class Ersatzdatei {
   // renames it over the target. False when any step fails, the target can no longer be replaced,
   // or the temporary name no longer leads to this file: the target then stays as it was, and the
   // temporary file is removed unless its name was taken by something else, which is left alone.
+  // False as well when, after the rename, the target's name does not lead to this file: whoever
+  // may write the folder swapped something in under the temporary name in between, and that, not
+  // this file, took the target's place.
   bool Einsetzen();
 
  private:
   void Verwerfen();
 
-  std::filesystem::path zZiel;
+  // The target's folder, held open, and the names of the target and of the file in the making in
+  // it.
+  Deskriptor zOrdner;
+  std::string zName;
+  std::string zTemporaerName;
   std::filesystem::path zTemporaer;
   std::unique_ptr<std::FILE, Schliessen> zStrom;
 };

@@ -1,7 +1,9 @@
 // Tests of reading a whole file and of writing one through a temporary file in the same folder.
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "regulations/Dateien.h"
+#include "regulations/Dateitesthilfen.h"
 #include "regulations/Sonderdatei.h"
+#include "regulations/Systemaufrufe.h"
 
 namespace ziru {
 namespace {
@@ -116,6 +120,17 @@ TEST_F(DateienTest, FremdeTmpDateiBleibtUnberuehrt) {
   EXPECT_EQ(AndereEintraege(ziel), 1);
 }
 
+// A disk that refuses to flush the new version may not have it whole: the write fails and the
+// old file stays as it was, with no temporary file left.
+TEST_F(DateienTest, VerweigertesLeerenLaesstDieAlteDatei) {
+  const fs::path ziel = Pfad("ZIRUZurad.tvl");
+  Ablegen(ziel, "alter Inhalt");
+  EXPECT_FALSE(testhilfe::MitVerweigertenAufrufen(
+      {SYS_fsync, SYS_fdatasync}, EIO, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); }));
+  EXPECT_EQ(Dateien::LesenDatei(ziel), "alter Inhalt");
+  EXPECT_EQ(AndereEintraege(ziel), 0);
+}
+
 // Two writers of one target at the same time each succeed, and the file is always one of the two
 // texts whole: neither takes the other's temporary file.
 TEST_F(DateienTest, ZweiSchreiberStoerenSichNicht) {
@@ -137,22 +152,7 @@ TEST_F(DateienTest, ZweiSchreiberStoerenSichNicht) {
   EXPECT_EQ(AndereEintraege(ziel), 0);
 }
 
-// Everything under a folder, relative to it, as "name" for a file, "name/" for a folder and
-// "name -> target" for a symbolic link: a temporary file left behind, or a link replaced by a
-// file, shows here.
-std::vector<std::string> Baum(const fs::path& ordner) {
-  std::vector<std::string> eintraege;
-  for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-    std::string name = e.path().lexically_relative(ordner).string();
-    if (e.is_symlink())
-      name += " -> " + fs::read_symlink(e.path()).string();
-    else if (e.is_directory())
-      name += "/";
-    eintraege.push_back(name);
-  }
-  std::sort(eintraege.begin(), eintraege.end());
-  return eintraege;
-}
+using testhilfe::Baum;
 
 // A working file may be a symbolic link to where the data really lie: the bytes go to the file
 // the links lead to, the links stay links, and the next read through them finds the new bytes. A

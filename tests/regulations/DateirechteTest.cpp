@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -20,39 +21,22 @@
 
 #include "platform/versand/Testordner.h"
 #include "regulations/Dateien.h"
+#include "regulations/Dateitesthilfen.h"
 #include "regulations/Sonderdatei.h"
+#include "regulations/Systemaufrufe.h"
 
 namespace ziru {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNiemand = 65534;
-constexpr gid_t kNiemandsGruppe = 65534;
-// A group that the file's writer belongs to besides its own, as teachers share a folder.
-constexpr gid_t kLehrer = 4242;
-
-void Ablegen(const fs::path& pfad, const std::string& bytes, mode_t modus) {
-  std::ofstream(pfad, std::ios::binary) << bytes;
-  ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
-}
-
-struct Stand {
-  uid_t Eigentuemer;
-  gid_t Gruppe;
-  mode_t Modus;
-  bool operator==(const Stand&) const = default;
-};
-
-void PrintTo(const Stand& s, std::ostream* aus) {
-  *aus << s.Eigentuemer << ":" << s.Gruppe << " " << std::oct << s.Modus << std::dec;
-}
-
-Stand StandVon(const fs::path& pfad) {
-  struct stat s {};
-  EXPECT_EQ(::lstat(pfad.c_str(), &s), 0) << pfad;
-  return {s.st_uid, s.st_gid, s.st_mode & 07777};
-}
+using testhilfe::Ablegen;
+using testhilfe::AlsNiemandSchreiben;
+using testhilfe::kLehrer;
+using testhilfe::kNiemand;
+using testhilfe::kNiemandsGruppe;
+using testhilfe::Stand;
+using testhilfe::StandVon;
 
 // An access or default ACL as the system stores it: version 2, then per entry its tag, its
 // permissions and the id of its user or group (none for the owner, the owning group, the mask and
@@ -89,20 +73,6 @@ std::optional<std::string> ListeVon(const fs::path& pfad, const char* art) {
   if (n < 0) return std::nullopt;
   bytes.resize(static_cast<std::size_t>(n));
   return bytes;
-}
-
-// Runs the write in a child process as the user `nobody`, a member of the given groups besides its
-// own; true when the write succeeded.
-bool AlsNiemandSchreiben(const fs::path& ziel, std::vector<gid_t> gruppen) {
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    const bool bereit = ::setgroups(gruppen.size(), gruppen.data()) == 0 &&
-                        ::setgid(kNiemandsGruppe) == 0 && ::setuid(kNiemand) == 0;
-    ::_exit(bereit && Dateien::SchreibenDateiAtomar(ziel, "neu") ? 0 : 1);
-  }
-  int status = 0;
-  return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
 }
 
 class Dateirechte : public ::testing::Test {
@@ -145,6 +115,29 @@ TEST_F(Dateirechte, NeueFassungNurFuerDenEigentuemerBisSieGanzIst) {
   ::umask(vorher);
   ASSERT_TRUE(geschrieben);
   EXPECT_EQ(StandVon(Pfad("neu.tvw")).Modus, 0640u);
+}
+
+// Without /proc (a chroot, some containers) the umask cannot be read: a new file is then its
+// owner's alone, whatever the umask, never readable by all on a guess.
+TEST_F(Dateirechte, OhneProcGehoertEineNeueDateiDemEigentuemerAllein) {
+  NurRoot();
+  for (const mode_t maske : {mode_t{077}, mode_t{022}}) {
+    SCOPED_TRACE(maske);
+    fs::remove(Pfad("neu.tvw"));
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      ::umask(maske);
+      const bool geschrieben = ::chroot(zOrdner.Pfad().c_str()) == 0 && ::chdir("/") == 0 &&
+                               !fs::exists("/proc/self/status") &&
+                               Dateien::SchreibenDateiAtomar("neu.tvw", "neu");
+      ::_exit(geschrieben ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(StandVon(Pfad("neu.tvw")).Modus, 0600u);
+    EXPECT_EQ(Dateien::LesenDatei(Pfad("neu.tvw")), "neu");
+  }
 }
 
 // Root saving a pupil's working file leaves it the pupil's, so the pupil can save it again; a
@@ -196,6 +189,18 @@ TEST_F(Dateirechte, AndereSchreiberBehaltenWasSieGebenDuerfen) {
        {0, 0, 0666},
        {},
        {kNiemand, kNiemandsGruppe, 0666}},
+      // A set-ID bit stays only with the owner or group it stands for: on the writer's own file it
+      // would let others run it as the writer.
+      {"fremde Set-User-ID-Datei in einem Ordner für alle",
+       {0, 0, 0777},
+       {0, 0, 04766},
+       {},
+       {kNiemand, kNiemandsGruppe, 0766}},
+      {"Set-Group-ID bleibt mit der Gruppe, Set-User-ID geht mit dem Eigentümer",
+       {0, kLehrer, 0775},
+       {0, kLehrer, 06764},
+       {kLehrer},
+       {kNiemand, kLehrer, 02764}},
   };
   int nummer = 0;
   for (const Fall& f : faelle) {
@@ -207,6 +212,9 @@ TEST_F(Dateirechte, AndereSchreiberBehaltenWasSieGebenDuerfen) {
     const fs::path ziel = ordner / "ZIRUZurad.tvl";
     Ablegen(ziel, "alt", f.Alt.Modus);
     ASSERT_EQ(::chown(ziel.c_str(), f.Alt.Eigentuemer, f.Alt.Gruppe), 0);
+    // A change of owner clears the set-ID bits.
+    ASSERT_EQ(::chmod(ziel.c_str(), f.Alt.Modus), 0);
+    ASSERT_EQ(StandVon(ziel), f.Alt);
 
     ASSERT_TRUE(AlsNiemandSchreiben(ziel, f.Gruppen));
     EXPECT_EQ(StandVon(ziel), f.Neu);
@@ -245,6 +253,47 @@ TEST_F(Dateirechte, ZugriffslisteBleibt) {
       Zugriffsliste(
           {{kEigentuemer, 6}, {kBenutzer, 7, kNiemand}, {kGruppe, 5}, {kMaske, 6}, {kAndere, 4}}));
   EXPECT_EQ(StandVon(ordner / "neu.tvw").Modus, 0664u);
+}
+
+// A file system that refuses ACL calls but keeps none (a FUSE mount that shows a fixed owner)
+// saves: an ACL is removed only where the new version has one. Where it has one, inherited from
+// the folder, and its removal is refused, the save fails rather than grant what the old file did
+// not.
+TEST_F(Dateirechte, VerweigerteZugriffslistenaufrufe) {
+  const std::string vorgabe = Zugriffsliste(
+      {{kEigentuemer, 7}, {kBenutzer, 7, kNiemand}, {kGruppe, 5}, {kMaske, 7}, {kAndere, 5}});
+  struct Fall {
+    const char* Was;
+    bool OrdnerMitVorgabe;
+    bool Gespeichert;
+  };
+  const Fall faelle[] = {
+      {"keine Zugriffsliste", false, true},
+      {"geerbte Zugriffsliste", true, false},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = Pfad(std::to_string(++nummer));
+    fs::create_directory(ordner);
+    if (f.OrdnerMitVorgabe &&
+        ::setxattr(ordner.c_str(), kVorgabe, vorgabe.data(), vorgabe.size(), 0) != 0)
+      GTEST_SKIP() << "das Dateisystem des Testordners kennt keine Zugriffslisten";
+    const fs::path ziel = ordner / "ZIRUZurad.tvl";
+    Ablegen(ziel, "alt", 0640);
+    ::removexattr(ziel.c_str(), kZugriff);
+
+    const bool gespeichert = testhilfe::MitVerweigertenAufrufen(
+        {SYS_setxattr, SYS_lsetxattr, SYS_fsetxattr, SYS_removexattr, SYS_lremovexattr,
+         SYS_fremovexattr},
+        EPERM, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
+
+    EXPECT_EQ(gespeichert, f.Gespeichert);
+    EXPECT_EQ(Dateien::LesenDatei(ziel), f.Gespeichert ? "neu" : "alt");
+    EXPECT_EQ(StandVon(ziel).Modus, 0640u);
+    EXPECT_EQ(ListeVon(ziel, kZugriff), std::nullopt);
+    EXPECT_EQ(testhilfe::Baum(ordner), std::vector<std::string>{"ZIRUZurad.tvl"});
+  }
 }
 
 // Whoever may write the folder can swap the temporary file's name for a link or a file of their

@@ -1,0 +1,90 @@
+// Dateitesthilfen: files laid down with a mode, what a file's owner, group and mode are, a folder's
+// tree as text, and a write run as another user, for the tests of how files are written.
+#pragma once
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "regulations/Dateien.h"
+
+namespace ziru::testhilfe {
+
+constexpr uid_t kNiemand = 65534;
+constexpr gid_t kNiemandsGruppe = 65534;
+// A group that the file's writer belongs to besides its own, as teachers share a folder.
+constexpr gid_t kLehrer = 4242;
+
+inline void Ablegen(const std::filesystem::path& pfad, const std::string& bytes, mode_t modus) {
+  std::ofstream(pfad, std::ios::binary) << bytes;
+  ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
+}
+
+struct Stand {
+  uid_t Eigentuemer;
+  gid_t Gruppe;
+  mode_t Modus;
+  bool operator==(const Stand&) const = default;
+};
+
+inline void PrintTo(const Stand& s, std::ostream* aus) {
+  *aus << s.Eigentuemer << ":" << s.Gruppe << " " << std::oct << s.Modus << std::dec;
+}
+
+inline Stand StandVon(const std::filesystem::path& pfad) {
+  struct stat s {};
+  EXPECT_EQ(::lstat(pfad.c_str(), &s), 0) << pfad;
+  return {s.st_uid, s.st_gid, s.st_mode & 07777};
+}
+
+// Everything under a folder, relative to it, as "name" for a file, "name/" for a folder and
+// "name -> target" for a symbolic link: a temporary file left behind, or a link replaced by a
+// file, shows here.
+inline std::vector<std::string> Baum(const std::filesystem::path& ordner) {
+  std::vector<std::string> eintraege;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
+    std::string name = e.path().lexically_relative(ordner).string();
+    if (e.is_symlink())
+      name += " -> " + std::filesystem::read_symlink(e.path()).string();
+    else if (e.is_directory())
+      name += "/";
+    eintraege.push_back(name);
+  }
+  std::sort(eintraege.begin(), eintraege.end());
+  return eintraege;
+}
+
+// Runs the work in a child process as the given user and group, a member of the given groups
+// besides; true when it succeeded. Root's work runs as root.
+inline bool AlsBenutzer(uid_t benutzer, gid_t gruppe, std::vector<gid_t> gruppen,
+                        const std::function<bool()>& arbeit) {
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    const bool bereit = benutzer == 0 || (::setgroups(gruppen.size(), gruppen.data()) == 0 &&
+                                          ::setgid(gruppe) == 0 && ::setuid(benutzer) == 0);
+    ::_exit(bereit && arbeit() ? 0 : 1);
+  }
+  int status = 0;
+  return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// Writes "neu" as the user `nobody`, a member of the given groups besides its own.
+inline bool AlsNiemandSchreiben(const std::filesystem::path& ziel, std::vector<gid_t> gruppen) {
+  return AlsBenutzer(kNiemand, kNiemandsGruppe, std::move(gruppen),
+                     [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
+}
+
+}  // namespace ziru::testhilfe

@@ -1,0 +1,219 @@
+// Tests of saving into a folder that others may write, as a class's shared folder: a link that
+// another user planted is never followed, and a name swapped in just before the rename is never
+// taken for the saved file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/versand/Testordner.h"
+#include "regulations/Dateien.h"
+#include "regulations/Dateitesthilfen.h"
+#include "regulations/Systemaufrufe.h"
+
+namespace ziru {
+namespace {
+
+namespace fs = std::filesystem;
+using testhilfe::Ablegen;
+using testhilfe::Baum;
+using testhilfe::kNiemand;
+using testhilfe::kNiemandsGruppe;
+using testhilfe::Stand;
+using testhilfe::StandVon;
+
+// The pupil who saves is `nobody`; a classmate and the teacher who owns a class folder are users
+// of their own.
+constexpr uid_t kSchuelerin = kNiemand;
+constexpr uid_t kMitschueler = 4243;
+constexpr uid_t kLehrerin = 4244;
+constexpr const char* kWahldatei = "ZIRUZurad Sommer,Lena.tvw";
+
+class GeteilterOrdner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "nur root legt Verweise anderer Benutzer an";
+  }
+  fs::path Pfad(const std::string& name) const { return zOrdner.Pfad() / name; }
+
+  test::Testordner zOrdner;
+};
+
+struct Verweis {
+  std::string Name;
+  std::string Ziel;
+  uid_t Eigentuemer;
+};
+
+void VerweisAnlegen(const fs::path& ordner, const Verweis& v) {
+  fs::create_symlink(v.Ziel.starts_with("/") ? ordner / v.Ziel.substr(1) : fs::path(v.Ziel),
+                     ordner / v.Name);
+  ASSERT_EQ(::lchown((ordner / v.Name).c_str(), v.Eigentuemer, v.Eigentuemer), 0);
+}
+
+// A link in the class folder that leads to the pupil's own notes: the save follows it only when
+// the pupil, root or the folder's owner made it, at every step of a chain and for a folder on the
+// way as well. A link of anyone else is not followed: the save fails, the link stays and the notes
+// keep their bytes and mode.
+TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWerdenGefolgt) {
+  struct Fall {
+    const char* Was;
+    uid_t Schreiber;
+    Stand Klasse;
+    // Links under the case's folder; a target starting with "/" is taken from the case's folder.
+    std::vector<Verweis> Verweise;
+    std::string Speichern;
+    bool Gefolgt;
+  };
+  const Stand sticky{0, 0, 01777};
+  const Stand offen{0, 0, 0777};
+  const std::string notizen = "/lena/notizen.txt";
+  const std::string wahl = std::string("klasse/") + kWahldatei;
+  const Fall faelle[] = {
+      {"Verweis eines Mitschülers, Ordner mit Sticky-Bit",
+       kSchuelerin,
+       sticky,
+       {{wahl, notizen, kMitschueler}},
+       wahl,
+       false},
+      {"Verweis eines Mitschülers, Ordner ohne Sticky-Bit",
+       kSchuelerin,
+       offen,
+       {{wahl, notizen, kMitschueler}},
+       wahl,
+       false},
+      {"Verweis eines Mitschülers, root speichert",
+       0,
+       sticky,
+       {{wahl, notizen, kMitschueler}},
+       wahl,
+       false},
+      {"Kette: eigener Verweis auf einen des Mitschülers",
+       kSchuelerin,
+       sticky,
+       {{wahl, "zwischen", kSchuelerin}, {"klasse/zwischen", notizen, kMitschueler}},
+       wahl,
+       false},
+      {"Kette: Verweis des Mitschülers auf einen eigenen",
+       kSchuelerin,
+       sticky,
+       {{wahl, "zwischen", kMitschueler}, {"klasse/zwischen", notizen, kSchuelerin}},
+       wahl,
+       false},
+      {"Ordner auf dem Weg als Verweis eines Mitschülers",
+       kSchuelerin,
+       sticky,
+       {{"klasse/abgabe", "/lena", kMitschueler}},
+       "klasse/abgabe/notizen.txt",
+       false},
+      {"eigener Verweis", kSchuelerin, sticky, {{wahl, notizen, kSchuelerin}}, wahl, true},
+      {"Verweis von root", kSchuelerin, sticky, {{wahl, notizen, 0}}, wahl, true},
+      {"Verweis der Besitzerin des Ordners",
+       kSchuelerin,
+       {kLehrerin, kLehrerin, 0777},
+       {{wahl, notizen, kLehrerin}},
+       wahl,
+       true},
+      {"eigener Ordner auf dem Weg als Verweis",
+       kSchuelerin,
+       sticky,
+       {{"klasse/abgabe", "/lena", kSchuelerin}},
+       "klasse/abgabe/notizen.txt",
+       true},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = Pfad(std::to_string(++nummer));
+    fs::create_directories(ordner / "klasse");
+    ASSERT_EQ(::chown((ordner / "klasse").c_str(), f.Klasse.Eigentuemer, f.Klasse.Gruppe), 0);
+    ASSERT_EQ(::chmod((ordner / "klasse").c_str(), f.Klasse.Modus), 0);
+    // The pupil's own folder and notes; root's own where root saves.
+    const uid_t eigener = f.Schreiber;
+    fs::create_directories(ordner / "lena");
+    ASSERT_EQ(::chown((ordner / "lena").c_str(), eigener, eigener), 0);
+    ASSERT_EQ(::chmod((ordner / "lena").c_str(), 0700), 0);
+    Ablegen(ordner / "lena" / "notizen.txt", "Notizen", 0600);
+    ASSERT_EQ(::chown((ordner / "lena" / "notizen.txt").c_str(), eigener, eigener), 0);
+    for (const Verweis& v : f.Verweise)
+      VerweisAnlegen(ordner, v);
+    const std::vector<std::string> vorher = Baum(ordner);
+
+    const fs::path ziel = ordner / f.Speichern;
+    const bool gespeichert =
+        testhilfe::AlsBenutzer(f.Schreiber, f.Schreiber == 0 ? 0 : kNiemandsGruppe, {},
+                               [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
+
+    EXPECT_EQ(gespeichert, f.Gefolgt);
+    EXPECT_EQ(Dateien::LesenDatei(ordner / "lena" / "notizen.txt"), f.Gefolgt ? "neu" : "Notizen");
+    EXPECT_EQ(StandVon(ordner / "lena" / "notizen.txt"), (Stand{eigener, eigener, 0600}));
+    EXPECT_EQ(Baum(ordner), vorher);
+  }
+}
+
+// Whoever may write a folder without the sticky bit can swap the temporary name for a link or a
+// file of their own after it was asked and before the rename: that, not the new version, then
+// takes the working file's name. The save is a failed one, and the next save refuses the
+// classmate's link instead of following it, so what it leads to keeps its bytes.
+TEST_F(GeteilterOrdner, NameDerVorDemUmbenennenVertauschtWirdGiltNichtAlsGespeichert) {
+  struct Fall {
+    const char* Was;
+    std::function<void(const fs::path& name, const fs::path& notizen)> Unterschieben;
+    fs::file_type Danach;
+  };
+  const Fall faelle[] = {
+      {"Verweis auf die Notizen",
+       [](const fs::path& name, const fs::path& notizen) {
+         fs::create_symlink(notizen, name);
+         ASSERT_EQ(::lchown(name.c_str(), kMitschueler, kMitschueler), 0);
+       },
+       fs::file_type::symlink},
+      {"Datei des Mitschülers",
+       [](const fs::path& name, const fs::path&) {
+         Ablegen(name, "untergeschoben", 0666);
+         ASSERT_EQ(::chown(name.c_str(), kMitschueler, kMitschueler), 0);
+       },
+       fs::file_type::regular},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path klasse = Pfad(std::to_string(++nummer));
+    fs::create_directories(klasse);
+    ASSERT_EQ(::chmod(klasse.c_str(), 0777), 0);
+    const fs::path ziel = klasse / "ZIRUZurad.tvl";
+    const fs::path notizen = Pfad("notizen.txt");
+    Ablegen(ziel, "alt", 0644);
+    Ablegen(notizen, "Notizen", 0600);
+
+    Dateien::Ersatzdatei neu(ziel);
+    ASSERT_TRUE(neu.Bereit());
+    std::fputs("neu", neu.Strom());
+    const fs::path name = neu.Pfad();
+    const bool eingesetzt = testhilfe::VorDemAufruf(
+        {SYS_rename, SYS_renameat, SYS_renameat2}, [&] { return neu.Einsetzen(); },
+        [&] {
+          fs::rename(name, klasse / "beiseite");
+          f.Unterschieben(name, notizen);
+        });
+
+    EXPECT_FALSE(eingesetzt);
+    EXPECT_EQ(fs::symlink_status(ziel).type(), f.Danach);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
+    // A file of the classmate's is replaced by the next save; the classmate's link is not.
+    EXPECT_EQ(Dateien::SchreibenDateiAtomar(ziel, "wieder neu"),
+              f.Danach == fs::file_type::regular);
+    EXPECT_EQ(fs::symlink_status(ziel).type(), f.Danach);
+    EXPECT_EQ(Dateien::LesenDatei(notizen), "Notizen");
+    EXPECT_EQ(StandVon(notizen).Modus, 0600u);
+  }
+}
+
+}  // namespace
+}  // namespace ziru

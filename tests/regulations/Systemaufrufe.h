@@ -1,0 +1,113 @@
+// Systemaufrufe: a piece of work run in a thread of its own whose system calls the test refuses or
+// holds up, so that the system's own failures and interleavings happen on purpose (a disk that
+// refuses the flush, a file system that refuses ACL calls, a name swapped just before a rename).
+#pragma once
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ziru::testhilfe {
+
+#if defined(__x86_64__)
+constexpr std::uint32_t kAufrufArchitektur = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kAufrufArchitektur = AUDIT_ARCH_AARCH64;
+#else
+#error "Systemaufrufe.h kennt die Architektur dieses Rechners nicht"
+#endif
+
+namespace intern {
+
+// A filter for the calling thread alone: the listed calls get `antwort`, every other call goes
+// through. The descriptor of its listener where the answer hands the call to one, else 0; -1 when
+// the system refused the filter.
+inline int FilterSetzen(std::initializer_list<long> aufrufe, std::uint32_t antwort) {
+  std::vector<sock_filter> programm = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAufrufArchitektur, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+  };
+  for (const long aufruf : aufrufe) {
+    programm.push_back(
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(aufruf), 0, 1));
+    programm.push_back(BPF_STMT(BPF_RET | BPF_K, antwort));
+  }
+  programm.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog fprog{static_cast<unsigned short>(programm.size()), programm.data()};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
+  const bool zuhoeren = (antwort & SECCOMP_RET_ACTION_FULL) == SECCOMP_RET_USER_NOTIF;
+  return static_cast<int>(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+                                    zuhoeren ? SECCOMP_FILTER_FLAG_NEW_LISTENER : 0, &fprog));
+}
+
+}  // namespace intern
+
+// Runs `arbeit` in a thread of its own in which the listed system calls fail with `fehler`, as a
+// disk or a file system would refuse them; its result.
+inline bool MitVerweigertenAufrufen(std::initializer_list<long> aufrufe, int fehler,
+                                    const std::function<bool()>& arbeit) {
+  bool gesetzt = false;
+  bool ergebnis = false;
+  std::thread([&] {
+    gesetzt =
+        intern::FilterSetzen(aufrufe, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(fehler)) == 0;
+    if (gesetzt) ergebnis = arbeit();
+  }).join();
+  EXPECT_TRUE(gesetzt) << "das System nimmt keinen Filter für Systemaufrufe an";
+  return ergebnis;
+}
+
+// Runs `arbeit` in a thread of its own and holds it up at the first of the listed system calls,
+// before the system acts on it: `dazwischen` runs then, as another process would in that moment,
+// and the call goes on as the work made it. Its result.
+inline bool VorDemAufruf(std::initializer_list<long> aufrufe, const std::function<bool()>& arbeit,
+                         const std::function<void()>& dazwischen) {
+  std::atomic<int> zuhoerer{-2};
+  std::atomic<bool> fertig{false};
+  bool ergebnis = false;
+  std::thread arbeiter([&] {
+    const int fd = intern::FilterSetzen(aufrufe, SECCOMP_RET_USER_NOTIF);
+    zuhoerer = fd;
+    if (fd >= 0) ergebnis = arbeit();
+    fertig = true;
+  });
+  while (zuhoerer == -2)
+    std::this_thread::yield();
+  const int fd = zuhoerer;
+  bool angehalten = false;
+  while (fd >= 0 && !fertig) {
+    pollfd warten{fd, POLLIN, 0};
+    if (::poll(&warten, 1, 20) <= 0 || (warten.revents & POLLIN) == 0) continue;
+    seccomp_notif aufruf{};
+    if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &aufruf) != 0) continue;
+    if (!angehalten) dazwischen();
+    angehalten = true;
+    seccomp_notif_resp weiter{};
+    weiter.id = aufruf.id;
+    weiter.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+    ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &weiter);
+  }
+  arbeiter.join();
+  if (fd >= 0) ::close(fd);
+  EXPECT_GE(fd, 0) << "das System nimmt keinen Filter für Systemaufrufe an";
+  EXPECT_TRUE(angehalten) << "die Arbeit kam nicht an den Aufruf";
+  return ergebnis;
+}
+
+}  // namespace ziru::testhilfe
