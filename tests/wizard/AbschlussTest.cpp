@@ -584,6 +584,33 @@ TEST_F(AbschlussTest, FifoAlsZielBleibtEinFifo) {
   EXPECT_EQ(Eintraege(), vorher);
 }
 
+// In a folder that others may write, a classmate can plant a link under the name of a file the
+// program writes, leading to a file of the pupil's own. No such link is followed, by the working
+// file, the choice file beside the program or the one the save dialog names: each write fails with
+// its message, the links stay, the pupil's notes keep their bytes, and the changes stay unsaved.
+TEST_F(AbschlussTest, VerweiseEinesMitschuelersWerdenNichtGefolgt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur root legt Verweise anderer Benutzer an";
+  constexpr uid_t kMitschueler = 4243;
+  MailkontoEinrichten();
+  Bereit();
+  fs::remove(Ordner / "ZIRUZurad.tvl");
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / "notizen.txt", "Notizen"));
+  for (const char* verweis : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"}) {
+    fs::create_symlink("notizen.txt", Ordner / verweis);
+    ASSERT_EQ(::lchown((Ordner / verweis).c_str(), kMitschueler, kMitschueler), 0);
+  }
+  const std::vector<std::string> vorher = Eintraege();
+
+  AlleDreiKnoepfe(Ordner / "abgabe.tvw");
+  EXPECT_EQ(Meldungen(), kJedesSchreibenMisslungen);
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_TRUE(Attrappen->Mail.Auftraege.empty());
+  EXPECT_EQ(Datei("notizen.txt"), "Notizen");
+  for (const char* verweis : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
+    EXPECT_EQ(fs::read_symlink(Ordner / verweis), "notizen.txt") << verweis;
+  EXPECT_EQ(Eintraege(), vorher);
+}
+
 // In school mode no working file is written, so a choice file that cannot be written leaves the
 // changes unsaved. The dialog points into a folder that is a file.
 TEST_F(AbschlussTest, WahldateiImOrdnerDerEineDateiIst) {

@@ -2,6 +2,7 @@
 // poppler tools; one cell drawn on a context that records what it is told.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QTest>
@@ -534,6 +535,22 @@ TEST_F(DruckenTest, NichtErsetzbaresZielBleibtWasEsIst) {
     }
     EXPECT_EQ(Eintraege(), vorher);
   }
+}
+
+// A link that a classmate planted under the chosen name is not followed: the print fails with its
+// message and the file it leads to keeps its bytes.
+TEST_F(DruckenTest, VerweisEinesMitschuelersWirdNichtGefolgt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur root legt Verweise anderer Benutzer an";
+  Assistentneu& a = Oeffnen();
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Pdf(), "alt"));
+  fs::create_symlink("druck.pdf", Ordner / "verweis.pdf");
+  ASSERT_EQ(::lchown((Ordner / "verweis.pdf").c_str(), 4243, 4243), 0);
+  const std::vector<std::string> vorher = Eintraege();
+  Attrappen->Druck.PdfPfad = (Ordner / "verweis.pdf").string();
+  Drucken(a);
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+  EXPECT_EQ(Datei("druck.pdf"), "alt");
+  EXPECT_EQ(Eintraege(), vorher);
 }
 
 // A small disk of its own (tmpfs) under the test's folder, unmounted at the end. Mounting needs
