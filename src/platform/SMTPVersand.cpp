@@ -48,6 +48,8 @@ class Optionssetzer {
   bool ok_ = true;
 };
 
+}  // namespace
+
 // How the overall limit is shared. libcurl waits for the answer to the QUIT that closes the
 // connection after its overall limit (CURLOPT_TIMEOUT) has ended the transfer, bounded only by its
 // limit for each single answer of the server (CURLOPT_SERVER_RESPONSE_TIMEOUT, whole seconds,
@@ -56,19 +58,17 @@ class Optionssetzer {
 // the transfer the rest, and transfer and farewell together end within the overall limit. Only a
 // limit under two seconds, as tests use, leaves the transfer half of it and the farewell its
 // second.
-struct Fristenteilung {
-  long AntwortSekunden;
-  std::chrono::milliseconds Uebertragung;
-};
-
-Fristenteilung FristenTeilen(std::chrono::milliseconds gesamt) {
+SMTPFristen FristenTeilen(const SMTPVersandOptionen& optionen) {
   using std::chrono::milliseconds;
   using std::chrono::seconds;
+  const milliseconds gesamt = optionen.Gesamtfrist;
   const seconds antwort =
       std::clamp(std::chrono::duration_cast<seconds>(gesamt / 4), seconds(1), seconds(30));
-  return {static_cast<long>(antwort.count()),
-          std::max(milliseconds(gesamt - antwort), milliseconds(gesamt / 2))};
+  return {optionen.Verbindungsfrist,
+          std::max(milliseconds(gesamt - antwort), milliseconds(gesamt / 2)), antwort};
 }
+
+namespace {
 
 Versandergebnis Uebertragen(const Versandauftrag& auftrag, const SMTPVersandOptionen& optionen) {
   // Checked again here, whoever prepared the order: a recipient or sender with a line break
@@ -97,10 +97,10 @@ Versandergebnis Uebertragen(const Versandauftrag& auftrag, const SMTPVersandOpti
   // The mail goes straight to its server, never through a proxy from the environment.
   setzen(CURLOPT_PROXY, "");
   setzen(CURLOPT_NOSIGNAL, 1L);
-  setzen(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(optionen.Verbindungsfrist.count()));
-  const Fristenteilung fristen = FristenTeilen(optionen.Gesamtfrist);
+  const SMTPFristen fristen = FristenTeilen(optionen);
+  setzen(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(fristen.Verbindung.count()));
   setzen(CURLOPT_TIMEOUT_MS, static_cast<long>(fristen.Uebertragung.count()));
-  setzen(CURLOPT_SERVER_RESPONSE_TIMEOUT, fristen.AntwortSekunden);
+  setzen(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(fristen.Antwort.count()));
   setzen(CURLOPT_USERNAME, einstellungen.Konto.c_str());
   setzen(CURLOPT_PASSWORD, einstellungen.Passwort.c_str());
   setzen(CURLOPT_MAIL_FROM, absender.c_str());

@@ -20,6 +20,23 @@ struct SMTPVersandOptionen {
   std::chrono::milliseconds Gesamtfrist{120'000};
 };
 
+// The time limits a send with these options hands libcurl.
+struct SMTPFristen {
+  // Name lookup, TCP and TLS handshakes and the server's greeting (CURLOPT_CONNECTTIMEOUT_MS):
+  // the options' Verbindungsfrist.
+  std::chrono::milliseconds Verbindung;
+  // The transfer, connecting included, up to the server's answer to the message
+  // (CURLOPT_TIMEOUT_MS).
+  std::chrono::milliseconds Uebertragung;
+  // Each single answer of the server (CURLOPT_SERVER_RESPONSE_TIMEOUT), the one to the farewell
+  // after the transfer's end as well; whole seconds.
+  std::chrono::seconds Antwort;
+};
+
+// The options' limits as a send sets them, Gesamtfrist shared between the transfer and the
+// answers; it depends on the options alone.
+SMTPFristen FristenTeilen(const SMTPVersandOptionen& optionen);
+
 // Connects to "smtps://" + SMTPServer + port, with TLS 1.2 or later, the server's certificate and
 // host name always verified (against the system's trusted certificates and, when SMTPZertifikat
 // names a PEM file, its certificates as well), logs in with SMTPKonto and SMTPPasswort and sends

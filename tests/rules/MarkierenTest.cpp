@@ -307,6 +307,57 @@ TEST_F(Markieren, NeuerLaufLoeschtAlteMarkenVomErstenBisZumLetztenHalbjahr) {
   EXPECT_EQ(Markiert(*s), "D3 D4");
 }
 
+// "mark+" counts the mark a course already carries at either end of the six half-years. Exactly
+// one written course of two half-years, one of them written already, adds none in the other,
+// though its courses are worth more: none in Q2.1 when Q2.2 is written, none in Eph.2 when Eph.1
+// is. Mark 5 is allowed in the rule's two half-years only.
+struct Randhalbjahr {
+  const char* name;
+  markiertest::Elemente klausurHalbjahre;
+  const char* regel;
+  std::vector<FachAngabe> laufbahn;
+  const char* markiert;
+};
+
+// Rows print as their name.
+void PrintTo(const Randhalbjahr& z, std::ostream* os) {
+  *os << z.name;
+}
+
+class Randhalbjahre : public MitMarkregeln, public ::testing::WithParamInterface<Randhalbjahr> {};
+
+TEST_P(Randhalbjahre, VorhandeneMarkeZaehlt) {
+  const Randhalbjahr& r = GetParam();
+  Laden(Block({Liste(1, {r.regel})}, r.klausurHalbjahre));
+  ASSERT_EQ(APODaten->HalbjahrMax(), 6);
+  auto s = Laufbahnschueler(r.laufbahn);
+  EXPECT_TRUE(Auswertung(*s).Pruefe("mark+(1)"));
+  EXPECT_EQ(Markiert(*s), r.markiert);
+}
+
+const KursAngabe kUngenotet{};
+const KursAngabe kSchriftlich05{true, "05", ",0,5,"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Markieren, Randhalbjahre,
+    ::testing::Values(
+        Randhalbjahr{
+            "Q22SchonSchriftlich",
+            {"5", "6"},
+            "(0,1={5-6,?,?,?})",
+            {{"D",
+              "",
+              {kUngenotet, kUngenotet, kUngenotet, kUngenotet, {true, "10"}, kSchriftlich05}},
+             {"M", "", {kUngenotet, kUngenotet, kUngenotet, kUngenotet, {true, "15"}}}},
+            "D6"},
+        Randhalbjahr{
+            "Eph1SchonSchriftlich",
+            {"1", "2"},
+            "(0,1={1-2,?,?,?})",
+            {{"D", "", {kSchriftlich05, {true, "10"}}}, {"M", "", {kUngenotet, {true, "15"}}}},
+            "D1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- The budget of search nodes ---------------------------------------------------------------
 
 // Stopped after the node that found the first solution, the run enters it.

@@ -4,7 +4,10 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QColor>
 #include <QImage>
+#include <QRect>
+#include <QRectF>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
@@ -71,25 +74,54 @@ class DruckenTest : public ImArbeitsordner {
   }
 
   // The page as a picture in the build folder's screenshots.
-  QImage Bild(const std::string& name) {
-    return guitest::Seitenbild(Pdf(), fs::path(ZIRU_BILDSCHIRMFOTOS) / name, 100);
+  QImage Bild(const std::string& name, int dpi = 100) {
+    return guitest::Seitenbild(Pdf(), fs::path(ZIRU_BILDSCHIRMFOTOS) / name, dpi);
+  }
+
+  // A line of the page as the PDF holds it: its words joined by one blank, and the box around
+  // them in points from the page's top left corner.
+  struct Zeile {
+    std::string Text;
+    QRectF Kasten;
+  };
+
+  // The line of the first word of that text; an empty line when there is none.
+  static Zeile ZeileMit(const Seitenwoerter& seite, const std::string& wort) {
+    const auto anfang = std::find_if(seite.Woerter.begin(), seite.Woerter.end(),
+                                     [&](const Wort& w) { return w.Text == wort; });
+    if (anfang == seite.Woerter.end()) return Zeile();
+    std::vector<Wort> woerter;
+    for (const Wort& w : seite.Woerter)
+      if (std::abs(w.yMin - anfang->yMin) < 1) woerter.push_back(w);
+    std::sort(woerter.begin(), woerter.end(),
+              [](const Wort& x, const Wort& y) { return x.xMin < y.xMin; });
+    Zeile zeile;
+    for (const Wort& w : woerter) {
+      zeile.Text += (zeile.Text.empty() ? "" : " ") + w.Text;
+      zeile.Kasten |= QRectF(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
+    }
+    return zeile;
   }
 
   // The title's line as the PDF holds it, its words joined by one blank.
-  std::string Titel() {
-    const Seitenwoerter seite = Woerter(Pdf());
-    const auto anfang = std::find_if(seite.Woerter.begin(), seite.Woerter.end(),
-                                     [](const Wort& w) { return w.Text == "Laufbahnplanung"; });
-    if (anfang == seite.Woerter.end()) return std::string();
-    std::vector<Wort> zeile;
-    for (const Wort& w : seite.Woerter)
-      if (std::abs(w.yMin - anfang->yMin) < 1) zeile.push_back(w);
-    std::sort(zeile.begin(), zeile.end(),
-              [](const Wort& x, const Wort& y) { return x.xMin < y.xMin; });
-    std::string titel;
-    for (const Wort& w : zeile)
-      titel += (titel.empty() ? "" : " ") + w.Text;
-    return titel;
+  std::string Titel() { return ZeileMit(Woerter(Pdf()), "Laufbahnplanung").Text; }
+
+  // The darkest pixel inside a box (in points) of the page's picture at that resolution. A text
+  // drawn in one colour has it in the solid middle of its strokes; the anti-aliased edges only
+  // blend it with the paper's white.
+  static QColor DunkelsteTinte(const QImage& bild, const QRectF& kasten, int dpi) {
+    const double skala = dpi / 72.0;
+    const QRect bereich =
+        QRectF(kasten.topLeft() * skala, kasten.bottomRight() * skala).toAlignedRect() &
+        bild.rect();
+    QColor dunkelste(Qt::white);
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+      for (int x = bereich.left(); x <= bereich.right(); ++x) {
+        const QColor p = bild.pixelColor(x, y);
+        if (p.red() + p.green() + p.blue() < dunkelste.red() + dunkelste.green() + dunkelste.blue())
+          dunkelste = p;
+      }
+    return dunkelste;
   }
 
   static bool HatFarbe(const QImage& bild, QRgb farbe) {
@@ -100,7 +132,7 @@ class DruckenTest : public ImArbeitsordner {
   }
 };
 
-TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndFusszeile) {
+TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndGrauerFusszeile) {
   Attrappen->Uhr.JahrVorgabe = 2031;
   Assistentneu& a = Oeffnen();
   Drucken(a);
@@ -115,8 +147,7 @@ TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndFusszeile) {
        {std::string("Laufbahnplanung für Sommer, Lena"), std::string("Fach"), std::string("Eph.1"),
         std::string("Q2.2"), std::string("Deutsch"), std::string("Stunden:"),
         std::string("Fremdsprachen in der Sekundarstufe I:"), std::string("E - Englisch"),
-        std::string("von Klasse 5"), std::string("bis Klasse 10"),
-        std::string(Version::kLang) + ", 2031"})
+        std::string("von Klasse 5"), std::string("bis Klasse 10")})
     EXPECT_NE(text.find(gesucht), std::string::npos) << gesucht << "\n" << text;
 
   // The hours row: the total, then each school year (Lena's 36, 37 and 34 hours).
@@ -152,10 +183,29 @@ TEST_F(DruckenTest, BeispielMitTitelTabelleStundenSprachenUndFusszeile) {
   EXPECT_NEAR(mitte("37", stundenzeile), halbjahre[2] + 20, 1);
   EXPECT_NEAR(mitte("34", stundenzeile), halbjahre[4] + 20, 1);
 
-  // The cells carry the colours of the Abitur subjects' styles.
-  const QImage bild = Bild("druck-laufbahn");
+  // The cells carry the colours of the Abitur subjects' styles. At 300 dpi the strokes of the
+  // footer's 8-point type are some pixels wide, so their middle shows the text's own colour.
+  constexpr int kDpi = 300;
+  const QImage bild = Bild("druck-laufbahn", kDpi);
   EXPECT_TRUE(HatFarbe(bild, qRgb(255, 204, 153)));
   EXPECT_TRUE(HatFarbe(bild, qRgb(255, 255, 170)));
+
+  // The footer is grey (#aaaaaa), the title black: each line's darkest ink is its colour, give or
+  // take the renderer's rounding.
+  const auto fusszeile = ZeileMit(seite, "ZIRUZurad");
+  EXPECT_EQ(fusszeile.Text, "ZIRUZurad " + std::string(Version::kKurz) + ", 2031");
+  struct Tinte {
+    const char* Was;
+    QRectF Kasten;
+    int Grau;
+  };
+  for (const Tinte& t : {Tinte{"Fußzeile", fusszeile.Kasten, 0xAA},
+                         Tinte{"Titel", ZeileMit(seite, "Laufbahnplanung").Kasten, 0x00}}) {
+    const QColor tinte = DunkelsteTinte(bild, t.Kasten, kDpi);
+    const int abstand = std::max({std::abs(tinte.red() - t.Grau), std::abs(tinte.green() - t.Grau),
+                                  std::abs(tinte.blue() - t.Grau)});
+    EXPECT_LE(abstand, 3) << t.Was << ": " << tinte.name().toStdString();
+  }
 }
 
 // Every subject of the catalogue and a long list of languages: taller than the sheet at full size,

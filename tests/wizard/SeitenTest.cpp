@@ -243,6 +243,7 @@ TEST_F(SeitenTest, KlickFuegtHinzuUndNimmtWiederWeg) {
   EXPECT_EQ(Laufbahn(), "D E F L KU GE SW M BI CH PH RE SP");
   EXPECT_TRUE(Pupil().istGeaendert);
   const FachDaten* latein = Pupil().Laufbahn.FindeFachdaten("L");
+  ASSERT_NE(latein, nullptr);
   for (std::int32_t hj = 1; hj <= 6; ++hj) {
     EXPECT_TRUE(latein->KursVorhanden(hj)) << hj;
     EXPECT_EQ(latein->KursZeigen(hj)->Markierung.Ausgeben(), ",0,") << hj;
@@ -252,7 +253,11 @@ TEST_F(SeitenTest, KlickFuegtHinzuUndNimmtWiederWeg) {
   EXPECT_EQ(Laufbahn(), "E F L KU GE SW M BI CH PH RE SP");
   EXPECT_EQ(a.PruefungFaecher().Bereich().Text(),
             "Du musst Deutsch in beiden Halbjahren der Einführungsphase belegen.\n\n");
-  EXPECT_EQ(a.PruefungFaecher().Bereich().Laeufe().front().Farbe, Prueftextfeld::kFehlerfarbe);
+  // The message and its gap, all in red.
+  const std::vector<plattform::Textlauf> laeufe = a.PruefungFaecher().Bereich().Laeufe();
+  EXPECT_FALSE(laeufe.empty());
+  for (const plattform::Textlauf& lauf : laeufe)
+    EXPECT_EQ(lauf.Farbe, Prueftextfeld::kFehlerfarbe) << lauf.Text;
   guitest::Bildschirmfoto(W(), "assistent-faecherwahl-ohne-deutsch");
   // And back: a fresh entry, the message gone.
   Klicken(0, 0);
@@ -410,6 +415,7 @@ TEST_F(SeitenTest, TrennlinienUnterDenAufgabenfeldern) {
   EXPECT_EQ(laufbahn.Hoehe(), 12 * 20 + 2);
   // Drawn over the list, where the pupil sees it.
   QWidget* linie = W("LBSeparator(1)");
+  ASSERT_NE(linie, nullptr);
   EXPECT_TRUE(linie->isVisible());
   EXPECT_EQ(linie->mapTo(W("Inhalt"), QPoint(0, 0)), QPoint(39, 382));
   Seite(a, 3);

@@ -2,10 +2,13 @@
 #include "platform/SMTPVersand.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -14,8 +17,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "SMTPTestserver.h"
+#include "platform/Mailversandwahl.h"
 #include "platform/SMTPEinstellungsdatei.h"
 #include "platform/versand/Laufbahnmail.h"
 
@@ -320,6 +325,44 @@ TEST_F(SMTPVersandTest, DestroyedClientFinishesTheMailAndDropsTheOutcome) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(gemeldet);
   EXPECT_EQ(server_->Nachrichten().size(), 1u);
+}
+
+// --- The client as the program makes it, with the default options ---
+
+// It goes to port 465 of the server named, where SMTP runs over TLS from the first byte. A
+// listener there on this machine takes the connection and closes it at once, so the send fails
+// without waiting for any limit; what counts is that the connection came (the fixture's server, on
+// a port of its own, sees nothing). Binding 465 takes root or the right to bind low ports, as CI
+// has.
+TEST_F(SMTPVersandTest, ProgramsClientConnectsToPort465) {
+  std::optional<test::BelegterPort> smtps;
+  try {
+    smtps.emplace(true, 465);
+  } catch (const std::system_error& fehler) {
+    GTEST_SKIP() << "No listener on the port of SMTP over TLS here: " << fehler.what();
+  }
+  int verbindungen = 0;
+  QSocketNotifier pforte(smtps->Socket(), QSocketNotifier::Read);
+  QObject::connect(&pforte, &QSocketNotifier::activated, [&] {
+    const int verbindung = ::accept(smtps->Socket(), nullptr, nullptr);
+    if (verbindung < 0) return;
+    ++verbindungen;
+    ::close(verbindung);
+  });
+
+  std::unique_ptr<Mailversand> versand = MailversandErzeugen();
+  EXPECT_EQ(SendenUndWarten(*versand, Auftrag(kMuellerJoerg)), Versandergebnis::Fehlgeschlagen);
+  EXPECT_EQ(verbindungen, 1);
+}
+
+// The limits a send with the default options hands libcurl: 15 s to connect, and 120 s for the
+// whole mail, shared between the transfer and each single answer of the server, whose 30 s also
+// bound the wait for the answer to the farewell once the transfer's limit has ended it.
+TEST(SMTPFristenTest, DefaultOptionsGive15sToConnectAnd120sForTheWholeMail) {
+  const SMTPFristen fristen = FristenTeilen(SMTPVersandOptionen{});
+  EXPECT_EQ(fristen.Verbindung, std::chrono::seconds(15));
+  EXPECT_EQ(fristen.Antwort, std::chrono::seconds(30));
+  EXPECT_EQ(fristen.Uebertragung + fristen.Antwort, std::chrono::seconds(120));
 }
 
 }  // namespace

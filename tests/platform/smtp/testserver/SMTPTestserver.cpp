@@ -10,12 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -130,17 +133,27 @@ std::string SMTPTestserver::Ereignisse() const {
   return DateiInhalt(ordner_ / "ereignisse.log");
 }
 
-BelegterPort::BelegterPort(bool zuhoeren) {
+BelegterPort::BelegterPort(bool zuhoeren, int port) {
   socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in adresse{};
   adresse.sin_family = AF_INET;
   adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  adresse.sin_port = 0;
+  adresse.sin_port = htons(static_cast<std::uint16_t>(port));
   socklen_t laenge = sizeof adresse;
-  if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0 ||
+  // A port asked for by number is taken again at once, while closed connections of an earlier
+  // run still linger on it.
+  const int ja = 1;
+  if (socket_ < 0 ||
+      (port != 0 && ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja) != 0) ||
+      ::bind(socket_, reinterpret_cast<sockaddr*>(&adresse), laenge) != 0 ||
       (zuhoeren && ::listen(socket_, 4) != 0) ||
-      ::getsockname(socket_, reinterpret_cast<sockaddr*>(&adresse), &laenge) != 0)
-    throw std::runtime_error("no free port");
+      ::getsockname(socket_, reinterpret_cast<sockaddr*>(&adresse), &laenge) != 0) {
+    const int fehler = errno;
+    if (socket_ >= 0) ::close(socket_);
+    throw std::system_error(
+        fehler, std::generic_category(),
+        port == 0 ? "no free port on 127.0.0.1" : "port " + std::to_string(port) + " on 127.0.0.1");
+  }
   port_ = ntohs(adresse.sin_port);
 }
 

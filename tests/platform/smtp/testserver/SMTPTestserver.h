@@ -60,14 +60,18 @@ class SMTPTestserver {
 std::string DateiInhalt(const std::filesystem::path& datei);
 
 // A TCP port on 127.0.0.1 that stays taken while the object lives: with `zuhoeren` the system
-// completes connections but nobody ever answers, without it every connection is refused.
+// completes connections but nobody ever answers, without it every connection is refused. Port 0
+// lets the system pick a free one; a port that cannot be taken throws std::system_error with the
+// cause (taken by another program, or below 1024 without the right to bind there).
 class BelegterPort {
  public:
-  explicit BelegterPort(bool zuhoeren);
+  explicit BelegterPort(bool zuhoeren, int port = 0);
   ~BelegterPort();
   BelegterPort(const BelegterPort&) = delete;
   BelegterPort& operator=(const BelegterPort&) = delete;
   int Port() const { return port_; }
+  // The bound socket, for a test that takes the connections itself.
+  int Socket() const { return socket_; }
 
  private:
   int socket_ = -1;
