@@ -178,22 +178,42 @@ std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
 // owner made read-only. Anything else is never replaced: a rename over a device, a FIFO or a
 // socket would put a plain file where the system or another program expects its own (over
 // /dev/null, for one, when root runs the program), a folder cannot be, and a link put there since
-// its name was followed is no file this write may take the place of.
-bool Ersetzbar(int ordner, const std::string& name) {
-  struct stat eintrag {};
-  if (::fstatat(ordner, name.c_str(), &eintrag, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-  if (!S_ISREG(eintrag.st_mode) || (eintrag.st_mode & S_IWUSR) == 0) return false;
+// its name was followed is no file this write may take the place of. `alt` gets what the file
+// is, which the new version is to keep; nothing when there is none yet.
+bool Ersetzbar(int ordner, const std::string& name, std::optional<struct stat>& alt) {
+  alt.emplace();
+  if (::fstatat(ordner, name.c_str(), &*alt, AT_SYMLINK_NOFOLLOW) != 0) {
+    alt.reset();
+    return errno == ENOENT;
+  }
+  if (!S_ISREG(alt->st_mode) || (alt->st_mode & S_IWUSR) == 0) return false;
   return ::faccessat(ordner, name.c_str(), W_OK, 0) == 0;
+}
+
+// Where a file written under this name goes, when it may go there (Schreibziel).
+std::optional<Ort> Schreibort(const std::filesystem::path& datei) {
+  std::optional<Ort> ort = Aufloesen(datei);
+  std::optional<struct stat> alt;
+  if (!ort || !Ersetzbar(*ort->Ordner, ort->Name, alt)) return std::nullopt;
+  return ort;
 }
 
 // An ACL as the system stores it: a version word, then entries of a tag, a permission and an id.
 // Nothing when it has none (or the file system knows none), or it cannot be read.
-std::optional<std::string> Zugriffsliste(int fd, const char* art) {
+// `lesen` is the system's call that reads it into a buffer of the given size.
+template <typename Lesen>
+std::optional<std::string> ZugriffslisteLesen(Lesen lesen) {
   std::string liste(kZugriffslisteMaxBytes, '\0');
-  const ssize_t laenge = ::fgetxattr(fd, art, liste.data(), liste.size());
+  const ssize_t laenge = lesen(liste.data(), liste.size());
   if (laenge <= 0) return std::nullopt;
   liste.resize(static_cast<std::size_t>(laenge));
   return liste;
+}
+
+// The ACL of the file behind the descriptor.
+std::optional<std::string> Zugriffsliste(int fd, const char* art) {
+  return ZugriffslisteLesen(
+      [&](char* puffer, std::size_t groesse) { return ::fgetxattr(fd, art, puffer, groesse); });
 }
 
 // The ACL of the folder's entry (of the folder itself for "."), read through the folder held
@@ -204,11 +224,9 @@ std::optional<std::string> Zugriffsliste(int ordner, const std::string& name, co
       ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (*eintrag >= 0) return Zugriffsliste(*eintrag, art);
   const std::string ueberProc = "/proc/self/fd/" + std::to_string(ordner) + "/" + name;
-  std::string liste(kZugriffslisteMaxBytes, '\0');
-  const ssize_t laenge = ::lgetxattr(ueberProc.c_str(), art, liste.data(), liste.size());
-  if (laenge <= 0) return std::nullopt;
-  liste.resize(static_cast<std::size_t>(laenge));
-  return liste;
+  return ZugriffslisteLesen([&](char* puffer, std::size_t groesse) {
+    return ::lgetxattr(ueberProc.c_str(), art, puffer, groesse);
+  });
 }
 
 // The process's umask, which a new file's mode would have been made with; read without setting
@@ -262,18 +280,17 @@ bool ModusSetzen(int fd, mode_t modus, mode_t hoechstens) {
 // last, each only where the file kept the owner or the group it stands for: a change of owner
 // clears them, and until then they would let anyone run the file as the writer; and on a file
 // that became the writer's own, the old file's bit would let others run it as the writer. A file
-// with nothing to replace gets what a new file in its folder gets.
-bool RechteUebernehmen(int fd, int ordner, const std::string& name) {
-  struct stat alt {};
-  if (::fstatat(ordner, name.c_str(), &alt, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno != ENOENT) return false;
+// with nothing to replace (`ersetzt` empty) gets what a new file in its folder gets.
+bool RechteUebernehmen(int fd, int ordner, const std::string& name,
+                       const std::optional<struct stat>& ersetzt) {
+  if (!ersetzt) {
     if (const std::optional<std::string> vorgabe = Zugriffsliste(ordner, ".", kVorgabeliste)) {
       const std::string liste = GeerbteZugriffsliste(*vorgabe);
       return ::fsetxattr(fd, kZugriffsliste, liste.data(), liste.size(), 0) == 0;
     }
     return ModusSetzen(fd, 0666 & ~Dateimaske(), 0777);
   }
-  if (!S_ISREG(alt.st_mode)) return false;
+  const struct stat& alt = *ersetzt;
   if (const std::optional<std::string> liste = Zugriffsliste(ordner, name, kZugriffsliste)) {
     if (::fsetxattr(fd, kZugriffsliste, liste->data(), liste->size(), 0) != 0) return false;
   } else if (Zugriffsliste(fd, kZugriffsliste) && ::fremovexattr(fd, kZugriffsliste) != 0 &&
@@ -366,14 +383,14 @@ Deskriptor& Deskriptor::operator=(Deskriptor&& anderer) noexcept {
 }
 
 std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& datei) {
-  const std::optional<Ort> ort = Aufloesen(datei);
-  if (!ort || !Ersetzbar(*ort->Ordner, ort->Name)) return std::nullopt;
+  const std::optional<Ort> ort = Schreibort(datei);
+  if (!ort) return std::nullopt;
   return ort->Ordnerpfad / ort->Name;
 }
 
 Ersatzdatei::Ersatzdatei(const std::filesystem::path& datei) {
-  std::optional<Ort> ort = Aufloesen(datei);
-  if (!ort || !Ersetzbar(*ort->Ordner, ort->Name)) return;
+  std::optional<Ort> ort = Schreibort(datei);
+  if (!ort) return;
   zOrdner = std::move(ort->Ordner);
   zName = std::move(ort->Name);
   zStrom = NeueTemporaereDatei(*zOrdner, zTemporaerName);
@@ -422,8 +439,9 @@ bool Ersatzdatei::Einsetzen() {
   const bool geschlossen = std::fclose(zStrom.release()) == 0;
   // The target is asked again: it may have changed while the file was made. The name is asked
   // last, just before the rename, so that it is this file that takes the target's place.
-  const bool bereit = geleert && geschlossen && *fd >= 0 && Ersetzbar(*zOrdner, zName) &&
-                      RechteUebernehmen(*fd, *zOrdner, zName) &&
+  std::optional<struct stat> alt;
+  const bool bereit = geleert && geschlossen && *fd >= 0 && Ersetzbar(*zOrdner, zName, alt) &&
+                      RechteUebernehmen(*fd, *zOrdner, zName, alt) &&
                       NameFuehrtZu(*zOrdner, zTemporaerName, *fd);
   // rename replaces the target in one step on the same file system, which the same folder
   // ensures. It goes by the name, though, and whoever may write a folder without the sticky bit
