@@ -94,12 +94,21 @@ Deskriptor StufeOeffnen(int ordner, const char* name) {
 
 // Whether a link may be followed: the system's own rule for links in sticky folders all may
 // write, here in every folder, since this program, not the system, follows the link. A link that
-// this process's user, root or the folder's owner made leads where they meant; one of anyone else
-// may have been planted to lead a save over a file of the writer's own.
+// root or the folder's owner made leads where they meant; one of anyone else may have been planted
+// to lead a save over a file of the writer's own. The writer's own link counts only where no one
+// but the folder's owner and root can have given it its name: in a folder with the sticky bit,
+// where only a link's owner, the folder's owner and root may rename it, or in one that neither its
+// group nor others may write (an ACL that lets anyone else write shows in the group bits, which
+// then stand for its mask). In any other folder whoever may write it can rename any entry, and so
+// move the pupil's link to her notes under the name of her choice file.
 bool VerweisFolgbar(const struct stat& verweis, int ordner) {
-  if (verweis.st_uid == ::geteuid() || verweis.st_uid == 0) return true;
+  if (verweis.st_uid == 0) return true;
   struct stat besitz {};
-  return ::fstat(ordner, &besitz) == 0 && besitz.st_uid == verweis.st_uid;
+  if (::fstat(ordner, &besitz) != 0) return false;
+  if (verweis.st_uid == besitz.st_uid) return true;
+  const bool vonAnderenUmbenennbar =
+      (besitz.st_mode & S_ISVTX) == 0 && (besitz.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  return verweis.st_uid == ::geteuid() && !vonAnderenUmbenennbar;
 }
 
 // The text of the link held open, nothing when it cannot be read.
@@ -126,7 +135,7 @@ void StufenAuflegen(const std::filesystem::path& pfad, std::vector<std::string>&
 // follows a symbolic link, in a folder on the way or at the end, only as VerweisFolgbar allows:
 // the rename must replace the file a link leads to, not the link, or the link's target would keep
 // the old bytes and the next read through the link would find them. A link that leads nowhere
-// yet gives the file it would create. Nothing for a link of anyone else, a loop, a link that
+// yet gives the file it would create. Nothing for a link it may not follow, a loop, a link that
 // cannot be read, or a step on the way that is no folder.
 std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
   Ort ort{

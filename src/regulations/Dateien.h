@@ -22,13 +22,14 @@ std::optional<std::string> LesenDatei(const std::filesystem::path& datei);
 // decides it for every file the program writes. The name's symbolic links, in its folders and at
 // its end, are followed to the file they lead to (a link that leads nowhere yet gives the file it
 // would create), so the file is written at the link's target and the link stays. A link is
-// followed only when it belongs to this process's user, to root or to the owner of the folder
-// that holds it: in a folder that others may write, a link planted by a classmate would otherwise
-// lead the pupil's save over a file of the pupil's own. nullopt when that file may not be
-// replaced: a file whose owner may not write it (made read-only; root is held to that too), a
-// file this process may not write, anything that is no regular file (a device such as /dev/null,
-// a FIFO, a socket, a folder), a link of anyone else, a loop of links or a link that cannot be
-// read.
+// followed only when it belongs to root or to the owner of the folder that holds it, or to this
+// process's user in a folder that has the sticky bit or that neither its group nor others may
+// write: in a folder that others may write, a link planted by a classmate, or the pupil's own link
+// that a classmate renamed, would otherwise lead the pupil's save over a file of the pupil's own.
+// nullopt when that file may not be replaced: a file whose owner may not write it (made
+// read-only; root is held to that too), a file this process may not write, anything that is no
+// regular file (a device such as /dev/null, a FIFO, a socket, a folder), a link that is not
+// followed, a loop of links or a link that cannot be read.
 std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& datei);
 
 // A file descriptor that is closed when it goes.

@@ -1,6 +1,6 @@
 // Tests of saving into a folder that others may write, as a class's shared folder: a link that
-// another user planted is never followed, and a name swapped in just before the rename is never
-// taken for the saved file.
+// another user planted, or may have renamed, is never followed, and a name swapped in just before
+// the rename is never taken for the saved file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ using testhilfe::StandVon;
 constexpr uid_t kSchuelerin = kNiemand;
 constexpr uid_t kMitschueler = 4243;
 constexpr uid_t kLehrerin = 4244;
+// The class's group, which the pupil and the classmate belong to.
+constexpr gid_t kKlasse = 4245;
 constexpr const char* kWahldatei = "ZIRUZurad Sommer,Lena.tvw";
 
 class GeteilterOrdner : public ::testing::Test {
@@ -49,18 +52,22 @@ struct Verweis {
   std::string Name;
   std::string Ziel;
   uid_t Eigentuemer;
+  // The owner's own group where none is given.
+  std::optional<gid_t> Gruppe = {};
 };
 
 void VerweisAnlegen(const fs::path& ordner, const Verweis& v) {
   fs::create_symlink(v.Ziel.starts_with("/") ? ordner / v.Ziel.substr(1) : fs::path(v.Ziel),
                      ordner / v.Name);
-  ASSERT_EQ(::lchown((ordner / v.Name).c_str(), v.Eigentuemer, v.Eigentuemer), 0);
+  ASSERT_EQ(::lchown((ordner / v.Name).c_str(), v.Eigentuemer, v.Gruppe.value_or(v.Eigentuemer)),
+            0);
 }
 
 // A link in the class folder that leads to the pupil's own notes: the save follows it only when
-// the pupil, root or the folder's owner made it, at every step of a chain and for a folder on the
-// way as well. A link of anyone else is not followed: the save fails, the link stays and the notes
-// keep their bytes and mode.
+// root or the folder's owner made it, or the pupil in a folder where no one else can have renamed
+// it (one with the sticky bit, or one that neither its group nor others may write), at every step
+// of a chain and for a folder on the way as well. The link's group counts for nothing. Any other
+// link is not followed: the save fails, the link stays and the notes keep their bytes and mode.
 TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWerdenGefolgt) {
   struct Fall {
     const char* Was;
@@ -70,6 +77,8 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
     std::vector<Verweis> Verweise;
     std::string Speichern;
     bool Gefolgt;
+    // The writer's groups besides its own.
+    std::vector<gid_t> Gruppen = {};
   };
   const Stand sticky{0, 0, 01777};
   const Stand offen{0, 0, 0777};
@@ -112,8 +121,84 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
        {{"klasse/abgabe", "/lena", kMitschueler}},
        "klasse/abgabe/notizen.txt",
        false},
-      {"eigener Verweis", kSchuelerin, sticky, {{wahl, notizen, kSchuelerin}}, wahl, true},
-      {"Verweis von root", kSchuelerin, sticky, {{wahl, notizen, 0}}, wahl, true},
+      // The group a link has is whatever its owner gave it, the class's own group too.
+      {"Verweis eines Mitschülers mit der Gruppe des Set-Group-ID-Ordners",
+       kSchuelerin,
+       {kLehrerin, kKlasse, 02770},
+       {{wahl, notizen, kMitschueler, kKlasse}},
+       wahl,
+       false,
+       {kKlasse}},
+      // In a folder that others may write and that has no sticky bit a classmate may have renamed
+      // the pupil's own link.
+      {"eigener Verweis, Ordner für alle ohne Sticky-Bit",
+       kSchuelerin,
+       offen,
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       false},
+      {"eigener Verweis, Ordner der Klassengruppe ohne Sticky-Bit",
+       kSchuelerin,
+       {kLehrerin, kKlasse, 0770},
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       false,
+       {kKlasse}},
+      {"eigener Verweis, Ordner, in den nur andere schreiben dürfen",
+       kSchuelerin,
+       {kLehrerin, kLehrerin, 0757},
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       false},
+      {"Kette: Verweis von root auf einen eigenen, Ordner ohne Sticky-Bit",
+       kSchuelerin,
+       offen,
+       {{wahl, "zwischen", 0}, {"klasse/zwischen", notizen, kSchuelerin}},
+       wahl,
+       false},
+      {"Ordner auf dem Weg als eigener Verweis, Ordner ohne Sticky-Bit",
+       kSchuelerin,
+       offen,
+       {{"klasse/abgabe", "/lena", kSchuelerin}},
+       "klasse/abgabe/notizen.txt",
+       false},
+      {"eigener Verweis, Ordner mit Sticky-Bit",
+       kSchuelerin,
+       sticky,
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       true},
+      {"eigener Verweis, Ordner der Klassengruppe mit Sticky-Bit",
+       kSchuelerin,
+       {kLehrerin, kKlasse, 01770},
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       true,
+       {kKlasse}},
+      {"eigener Verweis, fremder Ordner, in den niemand sonst schreiben darf",
+       kSchuelerin,
+       {kLehrerin, kLehrerin, 0755},
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       true},
+      {"eigener Verweis im eigenen Ordner der Gruppe",
+       kSchuelerin,
+       {kSchuelerin, kNiemandsGruppe, 0775},
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       true},
+      {"Kette: Verweis von root auf einen eigenen, Ordner mit Sticky-Bit",
+       kSchuelerin,
+       sticky,
+       {{wahl, "zwischen", 0}, {"klasse/zwischen", notizen, kSchuelerin}},
+       wahl,
+       true},
+      {"Verweis von root, Ordner ohne Sticky-Bit",
+       kSchuelerin,
+       offen,
+       {{wahl, notizen, 0}},
+       wahl,
+       true},
       {"Verweis der Besitzerin des Ordners",
        kSchuelerin,
        {kLehrerin, kLehrerin, 0777},
@@ -147,7 +232,7 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
 
     const fs::path ziel = ordner / f.Speichern;
     const bool gespeichert =
-        testhilfe::AlsBenutzer(f.Schreiber, f.Schreiber == 0 ? 0 : kNiemandsGruppe, {},
+        testhilfe::AlsBenutzer(f.Schreiber, f.Schreiber == 0 ? 0 : kNiemandsGruppe, f.Gruppen,
                                [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
 
     EXPECT_EQ(gespeichert, f.Gefolgt);
