@@ -282,24 +282,39 @@ bool ModusSetzen(int fd, mode_t modus, mode_t hoechstens) {
   return ::fstat(fd, &jetzt) == 0 && (jetzt.st_mode & 0777 & ~hoechstens) == 0;
 }
 
-// Gives the new file, through its descriptor, what the file it replaces had: the access ACL and
-// the mode always, while the writer still owns it, then owner and group as far as the system lets
-// this process give them (root always; the group where the writer belongs to it; otherwise the
-// writer's own, as for any file the writer makes). The set-user-ID and set-group-ID bits come
-// last, each only where the file kept the owner or the group it stands for: a change of owner
-// clears them, and until then they would let anyone run the file as the writer; and on a file
-// that became the writer's own, the old file's bit would let others run it as the writer. A file
-// with nothing to replace (`ersetzt` empty) gets what a new file in its folder gets.
+// What a new file in the folder gets, whatever it replaces: the access ACL that the folder's
+// default ACL gives a new file, else 0666 less the umask (Dateimaske). Its group is the one the
+// system gave it on creation, the writer's or, in a set-group-ID folder, the folder's.
+bool NeueDateirechte(int fd, int ordner) {
+  if (const std::optional<std::string> vorgabe = Zugriffsliste(ordner, ".", kVorgabeliste)) {
+    const std::string liste = GeerbteZugriffsliste(*vorgabe);
+    return ::fsetxattr(fd, kZugriffsliste, liste.data(), liste.size(), 0) == 0;
+  }
+  return ModusSetzen(fd, 0666 & ~Dateimaske(), 0777);
+}
+
+// Gives the new file, through its descriptor, what the file it replaces had, where it can keep
+// that file's owner: the writer's own file, or any file when root writes. Root hands the file to
+// the old owner and group first, while it is still 0600 and carries no ACL of the old file's, so
+// that where the system refuses (an owner that root's user namespace does not know) nothing has
+// been passed on and the file is made as a new one. Then come the access ACL and the mode, and on
+// the writer's own file the group, where the writer belongs to it. The set-ID bits come last, since
+// a change of owner or group clears them; the set-group-ID bit only where the file kept the group
+// it stands for, or others could run it as the writer's group.
+// Another user's file, replaced by a user other than root, passes on nothing: the new version is
+// the writer's own and made as a new file would be (NeueDateirechte), and not given the old group.
+// Its mode, ACL, group and set-ID bits were granted by that other user: a classmate's 0666 file
+// put under the pupil's name, or one with an ACL entry or a group of his, would otherwise leave
+// him the pupil's handed-in file to rewrite. A file with nothing to replace (`ersetzt` empty) gets
+// what a new file gets.
 bool RechteUebernehmen(int fd, int ordner, const std::string& name,
                        const std::optional<struct stat>& ersetzt) {
-  if (!ersetzt) {
-    if (const std::optional<std::string> vorgabe = Zugriffsliste(ordner, ".", kVorgabeliste)) {
-      const std::string liste = GeerbteZugriffsliste(*vorgabe);
-      return ::fsetxattr(fd, kZugriffsliste, liste.data(), liste.size(), 0) == 0;
-    }
-    return ModusSetzen(fd, 0666 & ~Dateimaske(), 0777);
-  }
+  if (!ersetzt) return NeueDateirechte(fd, ordner);
   const struct stat& alt = *ersetzt;
+  struct stat neu {};
+  if (::fstat(fd, &neu) != 0) return false;
+  if (neu.st_uid != alt.st_uid && (::geteuid() != 0 || ::fchown(fd, alt.st_uid, alt.st_gid) != 0))
+    return NeueDateirechte(fd, ordner);
   if (const std::optional<std::string> liste = Zugriffsliste(ordner, name, kZugriffsliste)) {
     if (::fsetxattr(fd, kZugriffsliste, liste->data(), liste->size(), 0) != 0) return false;
   } else if (Zugriffsliste(fd, kZugriffsliste) && ::fremovexattr(fd, kZugriffsliste) != 0 &&
@@ -311,14 +326,11 @@ bool RechteUebernehmen(int fd, int ordner, const std::string& name,
   }
   const mode_t rechte = alt.st_mode & 0777;
   if (!ModusSetzen(fd, rechte, rechte)) return false;
-  if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
-    // Another user's file: keeping its group is still worth a try.
-    (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
-  }
-  struct stat neu {};
+  // On the writer's own file the group is kept only where the writer belongs to it.
+  (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
   if (::fstat(fd, &neu) != 0) return false;
-  mode_t sonderbits = alt.st_mode & S_ISVTX;
-  if (neu.st_uid == alt.st_uid) sonderbits |= alt.st_mode & S_ISUID;
+  // The owner is kept by now.
+  mode_t sonderbits = alt.st_mode & (S_ISVTX | S_ISUID);
   if (neu.st_gid == alt.st_gid) sonderbits |= alt.st_mode & S_ISGID;
   if (sonderbits != 0) (void)::fchmod(fd, rechte | sonderbits);
   return true;

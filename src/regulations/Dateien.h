@@ -80,14 +80,15 @@ class Ersatzdatei {
   std::optional<std::string> Inhalt() const;
 
   // Hands the bytes to the disk (so that a crash overtaking the rename never leaves the target
-  // empty), gives the file what the one it replaces had (mode and access ACL, and owner and group
-  // as far as the system lets this process give them; a new file what a new file gets), and
-  // renames it over the target. False when any step fails, the target can no longer be replaced,
-  // or the temporary name no longer leads to this file: the target then stays as it was, and the
-  // temporary file is removed unless its name was taken by something else, which is left alone.
-  // False as well when, after the rename, the target's name does not lead to this file: whoever
-  // may write the folder swapped something in under the temporary name in between, and that, not
-  // this file, took the target's place.
+  // empty), gives the file what the one it replaces had where it keeps that file's owner (the
+  // writer's own file, or any when root writes: mode, access ACL, owner, and the group as far as
+  // the system lets this process give it), otherwise what a new file gets (another user's file
+  // passes on none of the rights that user granted), and renames it over the target. False when any
+  // step fails, the target can no longer be replaced, or the temporary name no longer leads to this
+  // file: the target then stays as it was, and the temporary file is removed unless its name was
+  // taken by something else, which is left alone. False as well when, after the rename, the
+  // target's name does not lead to this file: whoever may write the folder swapped something in
+  // under the temporary name in between, and that, not this file, took the target's place.
   bool Einsetzen();
 
  private:
@@ -103,8 +104,8 @@ class Ersatzdatei {
 };
 
 // Writes the bytes through an Ersatzdatei: a failed write leaves the old file whole and two
-// writers never share a temporary file. A replaced file keeps its mode, ACL, owner and group as
-// Einsetzen gives them. False when any step fails or the target may not be replaced (Schreibziel).
+// writers never share a temporary file. A replaced file keeps its rights as Einsetzen gives them.
+// False when any step fails or the target may not be replaced (Schreibziel).
 bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view bytes);
 
 // Makes a file-size limit (`ulimit -f`) a failed write instead of the end of the process: the

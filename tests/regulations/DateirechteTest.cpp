@@ -2,6 +2,7 @@
 // name or target changes under it before it is put in place.
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/versand/Testordner.h"
@@ -37,6 +39,9 @@ using testhilfe::kNiemand;
 using testhilfe::kNiemandsGruppe;
 using testhilfe::Stand;
 using testhilfe::StandVon;
+
+// A classmate of the pupil who saves as `nobody`.
+constexpr uid_t kMitschueler = 4243;
 
 // An access or default ACL as the system stores it: version 2, then per entry its tag, its
 // permissions and the id of its user or group (none for the owner, the owning group, the mask and
@@ -62,6 +67,17 @@ std::string Zugriffsliste(std::initializer_list<Eintrag> eintraege) {
       bytes.push_back(static_cast<char>(wert >> (8 * i) & 0xFF));
   }
   return bytes;
+}
+
+// The ACL of a classmate's file with an entry of his own besides the pupil's (`nobody`'s): once the
+// file has another owner, that entry still lets him write it. `andere` is what all others may.
+std::string FuerDenMitschueler(std::uint16_t andere) {
+  return Zugriffsliste({{kEigentuemer, 6},
+                        {kBenutzer, 6, kMitschueler},
+                        {kBenutzer, 6, kNiemand},
+                        {kGruppe, 4},
+                        {kMaske, 6},
+                        {kAndere, andere}});
 }
 
 constexpr const char* kZugriff = "system.posix_acl_access";
@@ -166,41 +182,126 @@ TEST_F(Dateirechte, RootBehaeltEigentuemerGruppeUndModus) {
   }
 }
 
-// A writer who is not root keeps the group where it belongs to it, so a shared folder's file stays
-// the group's; another user's file in a folder all may write becomes the writer's own, with the
-// old mode.
-TEST_F(Dateirechte, AndereSchreiberBehaltenWasSieGebenDuerfen) {
+// A writer other than root keeps its own file's mode, whatever the umask, and its group where it
+// belongs to it, so a shared folder's file stays the group's. Another user's file under the name
+// passes on nothing that user granted: the new version is the writer's own and made as a new file
+// would be, 0666 less the umask or what the folder's default ACL gives, with the group a new file
+// gets, no ACL of the old file's and no set-ID bits. Otherwise a classmate who put a file of his
+// under the pupil's name could rewrite what she handed in.
+TEST_F(Dateirechte, NurDieEigeneDateiGibtIhreRechteWeiter) {
   NurRoot();
+  const std::string vorgabe = Zugriffsliste(
+      {{kEigentuemer, 7}, {kBenutzer, 7, kNiemand}, {kGruppe, 5}, {kMaske, 7}, {kAndere, 5}});
+  const std::string geerbt = Zugriffsliste(
+      {{kEigentuemer, 6}, {kBenutzer, 7, kNiemand}, {kGruppe, 5}, {kMaske, 6}, {kAndere, 4}});
   struct Fall {
     const char* Was;
     Stand Ordner;
+    // The folder's default ACL.
+    std::optional<std::string> Vorgabe;
     Stand Alt;
+    std::optional<std::string> AltListe;
+    // nobody's groups besides its own, and its umask.
     std::vector<gid_t> Gruppen;
+    mode_t Maske;
     Stand Neu;
+    std::optional<std::string> NeuListe;
   };
+  const Stand fuerAlle{0, 0, 0777};
+  const Stand derMitschueler{kMitschueler, kMitschueler, 0666};
   const Fall faelle[] = {
-      {"gemeinsamer Ordner der Lehrer",
+      {"eigene Datei im gemeinsamen Ordner der Lehrer",
        {0, kLehrer, 0775},
-       {0, kLehrer, 0664},
+       {},
+       {kNiemand, kLehrer, 0664},
+       {},
        {kLehrer},
-       {kNiemand, kLehrer, 0664}},
-      {"fremde Datei in einem Ordner für alle",
-       {0, 0, 0777},
-       {0, 0, 0666},
-       {},
-       {kNiemand, kNiemandsGruppe, 0666}},
-      // A set-ID bit stays only with the owner or group it stands for: on the writer's own file it
-      // would let others run it as the writer.
-      {"fremde Set-User-ID-Datei in einem Ordner für alle",
-       {0, 0, 0777},
-       {0, 0, 04766},
-       {},
-       {kNiemand, kNiemandsGruppe, 0766}},
-      {"Set-Group-ID bleibt mit der Gruppe, Set-User-ID geht mit dem Eigentümer",
+       077,
+       {kNiemand, kLehrer, 0664},
+       {}},
+      {"eigene Datei mit Set-User-ID und Set-Group-ID",
        {0, kLehrer, 0775},
-       {0, kLehrer, 06764},
+       {},
+       {kNiemand, kLehrer, 06764},
+       {},
        {kLehrer},
-       {kNiemand, kLehrer, 02764}},
+       022,
+       {kNiemand, kLehrer, 06764},
+       {}},
+      // A set-group-ID bit on a file of the writer's group would let others run it as that group.
+      {"eigene Datei einer Gruppe, der der Schreiber nicht angehört",
+       fuerAlle,
+       {},
+       {kNiemand, kLehrer, 02664},
+       {},
+       {},
+       022,
+       {kNiemand, kNiemandsGruppe, 0664},
+       {}},
+      {"fremde Datei für alle, Umask 022",
+       fuerAlle,
+       {},
+       derMitschueler,
+       {},
+       {},
+       022,
+       {kNiemand, kNiemandsGruppe, 0644},
+       {}},
+      {"fremde Datei für alle, Umask 077",
+       fuerAlle,
+       {},
+       derMitschueler,
+       {},
+       {},
+       077,
+       {kNiemand, kNiemandsGruppe, 0600},
+       {}},
+      {"fremde Datei mit Set-User-ID und Set-Group-ID",
+       fuerAlle,
+       {},
+       {kMitschueler, kMitschueler, 06777},
+       {},
+       {},
+       022,
+       {kNiemand, kNiemandsGruppe, 0644},
+       {}},
+      {"fremde Datei mit einer Gruppe des Schreibers",
+       fuerAlle,
+       {},
+       {kMitschueler, kLehrer, 0664},
+       {},
+       {kLehrer},
+       022,
+       {kNiemand, kNiemandsGruppe, 0644},
+       {}},
+      {"fremde Datei im Set-Group-ID-Ordner",
+       {0, kLehrer, 02777},
+       {},
+       derMitschueler,
+       {},
+       {},
+       022,
+       {kNiemand, kLehrer, 0644},
+       {}},
+      {"fremde Datei, deren Zugriffsliste dem Mitschüler Schreiben erlaubt",
+       fuerAlle,
+       {},
+       {kMitschueler, kMitschueler, 0664},
+       FuerDenMitschueler(4),
+       {},
+       022,
+       {kNiemand, kNiemandsGruppe, 0644},
+       {}},
+      // The umask does not count where a default ACL gives a new file its rights.
+      {"fremde Datei im Ordner mit Vorgabeliste",
+       fuerAlle,
+       vorgabe,
+       derMitschueler,
+       {},
+       {},
+       077,
+       {kNiemand, kNiemandsGruppe, 0664},
+       geerbt},
   };
   int nummer = 0;
   for (const Fall& f : faelle) {
@@ -214,12 +315,65 @@ TEST_F(Dateirechte, AndereSchreiberBehaltenWasSieGebenDuerfen) {
     ASSERT_EQ(::chown(ziel.c_str(), f.Alt.Eigentuemer, f.Alt.Gruppe), 0);
     // A change of owner clears the set-ID bits.
     ASSERT_EQ(::chmod(ziel.c_str(), f.Alt.Modus), 0);
+    for (const auto& [datei, art, liste] :
+         {std::tuple(ordner, kVorgabe, f.Vorgabe), std::tuple(ziel, kZugriff, f.AltListe)})
+      if (liste && ::setxattr(datei.c_str(), art, liste->data(), liste->size(), 0) != 0)
+        GTEST_SKIP() << "das Dateisystem des Testordners kennt keine Zugriffslisten";
     ASSERT_EQ(StandVon(ziel), f.Alt);
 
-    ASSERT_TRUE(AlsNiemandSchreiben(ziel, f.Gruppen));
+    ASSERT_TRUE(AlsNiemandSchreiben(ziel, f.Gruppen, f.Maske));
     EXPECT_EQ(StandVon(ziel), f.Neu);
+    EXPECT_EQ(ListeVon(ziel, kZugriff), f.NeuListe);
     EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
   }
+}
+
+// Runs the work in a child process as root of a user namespace of its own in which root is the
+// only user: a file of anyone else has an owner that root there cannot give a file. The work's
+// success; nothing where no such namespace can be made.
+std::optional<bool> AlsRootEinesEigenenNamensraums(const std::function<bool()>& arbeit) {
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    const auto schreiben = [](const char* datei, const char* text) {
+      std::ofstream aus(datei);
+      aus << text << std::flush;
+      return static_cast<bool>(aus);
+    };
+    if (::unshare(CLONE_NEWUSER) != 0 || !schreiben("/proc/self/uid_map", "0 0 1") ||
+        !schreiben("/proc/self/setgroups", "deny") || !schreiben("/proc/self/gid_map", "0 0 1"))
+      ::_exit(2);
+    ::_exit(arbeit() ? 0 : 1);
+  }
+  int status = 0;
+  if (kind <= 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return false;
+  if (WEXITSTATUS(status) == 2) return std::nullopt;
+  return WEXITSTATUS(status) == 0;
+}
+
+// Where root cannot give the new version the old file's owner (an owner unknown in root's user
+// namespace), it is made as a new file would be, root's own: it keeps nothing of the old file's
+// ACL and mode, which would otherwise stand on a file of root's.
+TEST_F(Dateirechte, RootOhneDenEigentuemerMachtEineNeueDatei) {
+  NurRoot();
+  const fs::path ordner = Pfad("klasse");
+  fs::create_directory(ordner);
+  ASSERT_EQ(::chmod(ordner.c_str(), 0777), 0);
+  const fs::path ziel = ordner / "ZIRUZurad.tvl";
+  Ablegen(ziel, "alt", 0666);
+  ASSERT_EQ(::chown(ziel.c_str(), kMitschueler, kMitschueler), 0);
+  const std::string liste = FuerDenMitschueler(6);
+  if (::setxattr(ziel.c_str(), kZugriff, liste.data(), liste.size(), 0) != 0)
+    GTEST_SKIP() << "das Dateisystem des Testordners kennt keine Zugriffslisten";
+
+  const std::optional<bool> geschrieben = AlsRootEinesEigenenNamensraums([&] {
+    ::umask(022);
+    return Dateien::SchreibenDateiAtomar(ziel, "neu");
+  });
+  if (!geschrieben) GTEST_SKIP() << "kein eigener Benutzernamensraum";
+  EXPECT_TRUE(*geschrieben);
+  EXPECT_EQ(StandVon(ziel), (Stand{0, 0, 0644}));
+  EXPECT_EQ(ListeVon(ziel, kZugriff), std::nullopt);
+  EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
 }
 
 // The access ACL comes across whole, so a user it grants keeps access, and the group bits keep

@@ -81,10 +81,14 @@ inline bool AlsBenutzer(uid_t benutzer, gid_t gruppe, std::vector<gid_t> gruppen
          WEXITSTATUS(status) == 0;
 }
 
-// Writes "neu" as the user `nobody`, a member of the given groups besides its own.
-inline bool AlsNiemandSchreiben(const std::filesystem::path& ziel, std::vector<gid_t> gruppen) {
-  return AlsBenutzer(kNiemand, kNiemandsGruppe, std::move(gruppen),
-                     [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
+// Writes "neu" as the user `nobody`, a member of the given groups besides its own, under the given
+// umask.
+inline bool AlsNiemandSchreiben(const std::filesystem::path& ziel, std::vector<gid_t> gruppen,
+                                mode_t maske) {
+  return AlsBenutzer(kNiemand, kNiemandsGruppe, std::move(gruppen), [&] {
+    ::umask(maske);
+    return Dateien::SchreibenDateiAtomar(ziel, "neu");
+  });
 }
 
 }  // namespace ziru::testhilfe
