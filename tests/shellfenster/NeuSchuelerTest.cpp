@@ -34,6 +34,10 @@ using guitest::Fensterwidget;
 using guitest::Steuer;
 
 const std::vector<std::string> kAlleSprachen{"E - Englisch", "F - Französisch", "L - Latein"};
+// The start-class menu of a row with a language, first entry to last.
+const std::vector<std::string> kVonMenue{
+    "von Klasse 1", "von Klasse 2", "von Klasse 3", "von Klasse 4", "von Klasse 5",
+    "von Klasse 6", "von Klasse 7", "von Klasse 8", "von Klasse 9", "von Klasse 10"};
 
 // The entry of a class in the start-class menu.
 int VonKlasse(int klasse) {
@@ -135,6 +139,27 @@ class NeuSchuelerTest : public Programmumgebung {
     Eintragen({{"E - Englisch", 5, 10}, {"L - Latein", 7, 10}, {"F - Französisch", 6, 9}});
   }
 
+  // What a real pop-up menu showed as it opened.
+  struct Menuebild {
+    std::vector<std::string> Eintraege;
+    std::string Markiert = "?";
+    QPoint Ort;
+  };
+  // Presses the button with the real pop-up menu in place of the fake (AufklappmenueSetzen(
+  // nullptr)); `antworten` answers the menu that pops up. What it showed; "?" highlighted when no
+  // menu popped up.
+  Menuebild EchtDruecken(const std::string& name, int r, std::function<void(QMenu*)> antworten) {
+    // Shared, not a local: a menu that pops up late still finds it alive.
+    auto bild = std::make_shared<Menuebild>();
+    guitest::WennMenueOffen([bild, antworten](QMenu* m) {
+      *bild = {guitest::Menueeintraege(m), guitest::MarkierterEintrag(m), m->pos()};
+      antworten(m);
+    });
+    QTest::mouseClick(Knopf(name, r), Qt::LeftButton);
+    guitest::Verarbeiten();
+    return *bild;
+  }
+
   QWidget* Widget = nullptr;
 };
 
@@ -188,10 +213,7 @@ TEST_F(NeuSchuelerTest, ASubjectThenItsClasses) {
   // A chosen subject stays; only deleting removes it.
   EXPECT_EQ(Druecken("SekIFach", 1, 0), std::nullopt);
 
-  std::vector<std::string> von;
-  for (int k = 1; k <= 10; ++k)
-    von.push_back("von Klasse " + std::to_string(k));
-  EXPECT_EQ(Druecken("SpracheVon", 1, VonKlasse(5)), von);
+  EXPECT_EQ(Druecken("SpracheVon", 1, VonKlasse(5)), kVonMenue);
   EXPECT_EQ(Vorauswahl(), 0);
   EXPECT_EQ(Sprachen(), "F 5-5");
   EXPECT_EQ(Zeile(1), "F - Französisch | von Klasse 5 | bis Klasse 5");
@@ -248,27 +270,13 @@ TEST_F(NeuSchuelerTest, ThreeLanguagesShowInTheirRows) {
 // lands in the row, and each menu opens below its button with the row's class highlighted.
 TEST_F(NeuSchuelerTest, TheRealMenusFillTheRow) {
   plattform::AufklappmenueSetzen(nullptr);
-  struct Gezeigt {
-    std::vector<std::string> Eintraege;
-    std::string Markiert = "?";
-    QPoint Ort;
-  } gezeigt;
-  // Presses the button; `antworten` answers the menu that pops up.
+  Menuebild gezeigt;
   const auto druecken = [&](const std::string& name, int r, std::function<void(QMenu*)> antworten) {
-    gezeigt = {};
-    guitest::WennMenueOffen([&gezeigt, antworten](QMenu* m) {
-      gezeigt = {guitest::Menueeintraege(m), guitest::MarkierterEintrag(m), m->pos()};
-      antworten(m);
-    });
-    QTest::mouseClick(Knopf(name, r), Qt::LeftButton);
-    guitest::Verarbeiten();
+    gezeigt = EchtDruecken(name, r, std::move(antworten));
   };
   const auto unterDemKnopf = [&](const std::string& name, int r) {
     return Knopf(name, r)->mapToGlobal(QPoint(0, Knopf(name, r)->height()));
   };
-  std::vector<std::string> von;
-  for (int k = 1; k <= 10; ++k)
-    von.push_back("von Klasse " + std::to_string(k));
 
   druecken("SekIFach", 1, [](QMenu* m) { guitest::EintragAnklicken(m, "F - Französisch"); });
   EXPECT_EQ(gezeigt.Eintraege, kAlleSprachen);
@@ -284,7 +292,7 @@ TEST_F(NeuSchuelerTest, TheRealMenusFillTheRow) {
       QTest::keyClick(m, Qt::Key_Down);
     QTest::keyClick(m, Qt::Key_Return);
   });
-  EXPECT_EQ(gezeigt.Eintraege, von);
+  EXPECT_EQ(gezeigt.Eintraege, kVonMenue);
   EXPECT_EQ(gezeigt.Markiert, "von Klasse 1");
   EXPECT_EQ(gezeigt.Ort, unterDemKnopf("SpracheVon", 1));
   EXPECT_EQ(Sprachen(), "F 5-5");
@@ -311,6 +319,112 @@ TEST_F(NeuSchuelerTest, TheRealMenusFillTheRow) {
   EXPECT_EQ(gezeigt.Eintraege, (std::vector<std::string>{"E - Englisch", "L - Latein"}));
   EXPECT_EQ(Sprachen(), "F 5-8, L 0-0");
 }
+
+struct Startklassenwahl {
+  const char* Name;
+  // The entry the pupil clicks; where null, the pupil presses the down arrow `Runter` times from
+  // the highlighted first entry, then Return.
+  const char* Anklicken;
+  int Runter;
+  // The entry chosen; the menu opens on it again.
+  const char* Eintrag;
+  // The pupil's record as "code Von-Bis" (with "/SIBis" where that differs from Bis) and the
+  // row as it shows then.
+  const char* Sprache;
+  const char* Zeile;
+  // The end-class menu that follows, and the record once its last entry is clicked.
+  std::vector<std::string> Bismenue;
+  const char* BisZehn;
+};
+
+// Cases print by name in the test list.
+void PrintTo(const Startklassenwahl& fall, std::ostream* os) {
+  *os << fall.Name;
+}
+
+class NeuSchuelerStartklasse : public NeuSchuelerTest,
+                               public ::testing::WithParamInterface<Startklassenwahl> {};
+
+// The real start-class menu of a fresh French row, answered with the mouse or the keys at its
+// first entry, its last and one between: the class chosen is the one recorded and shown, and the
+// end-class menu then runs from it to class 10.
+TEST_P(NeuSchuelerStartklasse, RecordsTheChosenClassFromFirstEntryToLast) {
+  const Startklassenwahl& fall = GetParam();
+  plattform::AufklappmenueSetzen(nullptr);
+  EchtDruecken("SekIFach", 1, [](QMenu* m) { guitest::EintragAnklicken(m, "F - Französisch"); });
+  ASSERT_EQ(Sprachen(), "F 0-0");
+  AktuellerSchueler->istGeaendert = false;
+
+  const Menuebild von = EchtDruecken("SpracheVon", 1, [&fall](QMenu* m) {
+    if (fall.Anklicken) {
+      guitest::EintragAnklicken(m, fall.Anklicken);
+      return;
+    }
+    for (int i = 0; i < fall.Runter; ++i)
+      QTest::keyClick(m, Qt::Key_Down);
+    QTest::keyClick(m, Qt::Key_Return);
+  });
+  EXPECT_EQ(von.Eintraege, kVonMenue);
+  EXPECT_EQ(von.Markiert, "von Klasse 1");
+  EXPECT_EQ(Sprachen(), fall.Sprache);
+  EXPECT_TRUE(AktuellerSchueler->istGeaendert);
+  EXPECT_EQ(Zeile(1), fall.Zeile);
+  guitest::Bildschirmfoto(Widget, std::string("neuschueler-startklasse-") + fall.Name);
+
+  // Reopened, the menu highlights the chosen class; dismissed, it changes nothing.
+  AktuellerSchueler->istGeaendert = false;
+  EXPECT_EQ(
+      EchtDruecken("SpracheVon", 1, [](QMenu* m) { QTest::keyClick(m, Qt::Key_Escape); }).Markiert,
+      fall.Eintrag);
+  EXPECT_EQ(Sprachen(), fall.Sprache);
+  EXPECT_FALSE(AktuellerSchueler->istGeaendert);
+
+  const Menuebild bis = EchtDruecken(
+      "SpracheBis", 1, [](QMenu* m) { guitest::EintragAnklicken(m, "bis Klasse 10"); });
+  EXPECT_EQ(bis.Eintraege, fall.Bismenue);
+  EXPECT_EQ(bis.Markiert, fall.Bismenue.front());
+  EXPECT_EQ(Sprachen(), fall.BisZehn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eintraege, NeuSchuelerStartklasse,
+    ::testing::Values(Startklassenwahl{"ErsteMitReturn",
+                                       nullptr,
+                                       0,
+                                       "von Klasse 1",
+                                       "F 1-1",
+                                       "F - Französisch | von Klasse 1 | bis Klasse 1",
+                                       {"bis Klasse 1", "bis Klasse 2", "bis Klasse 3",
+                                        "bis Klasse 4", "bis Klasse 5", "bis Klasse 6",
+                                        "bis Klasse 7", "bis Klasse 8", "bis Klasse 9",
+                                        "bis Klasse 10"},
+                                       "F 1-10"},
+                      Startklassenwahl{"MitteAngeklickt",
+                                       "von Klasse 6",
+                                       0,
+                                       "von Klasse 6",
+                                       "F 6-6",
+                                       "F - Französisch | von Klasse 6 | bis Klasse 6",
+                                       {"bis Klasse 6", "bis Klasse 7", "bis Klasse 8",
+                                        "bis Klasse 9", "bis Klasse 10"},
+                                       "F 6-10"},
+                      Startklassenwahl{"LetzteAngeklickt",
+                                       "von Klasse 10",
+                                       0,
+                                       "von Klasse 10",
+                                       "F 10-10",
+                                       "F - Französisch | von Klasse 10 | bis Klasse 10",
+                                       {"bis Klasse 10"},
+                                       "F 10-10"},
+                      Startklassenwahl{"LetzteMitNeunmalRunter",
+                                       nullptr,
+                                       9,
+                                       "von Klasse 10",
+                                       "F 10-10",
+                                       "F - Französisch | von Klasse 10 | bis Klasse 10",
+                                       {"bis Klasse 10"},
+                                       "F 10-10"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // The start-class button of row 1 last chose class 5 for English; after English is deleted the
 // row holds Latin. The space bar presses the button as the mouse does: it opens the menu on the

@@ -96,7 +96,9 @@ class SMTPVersandTest : public ::testing::Test {
       ergebnis = e;
       schleife.quit();
     });
-    QTimer::singleShot(frist, &schleife, &QEventLoop::quit);
+    // Precise: from two seconds up Qt's timers are coarse and may fire up to 5 % early, which
+    // would eat the timing tests' margins.
+    QTimer::singleShot(frist, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
     schleife.exec();
     return ergebnis;
   }
@@ -255,16 +257,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A server that takes the connection and never answers: the time limits end the send, and the
-// failure is reported instead of the pupil waiting for ever.
-TEST_F(SMTPVersandTest, SilentServerEndsInTheTimeLimit) {
+// A server that takes the connection and never answers, not even to the TLS handshake: the send
+// fails once the connect limit is over, not before, and long before the transfer's limit (30 s
+// here) or a single answer's (10 s) could end it. The margin only covers a loaded machine
+// reporting late.
+TEST_F(SMTPVersandTest, SilentServerFailsAfterTheConnectLimit) {
+  constexpr auto kVerbindungsfrist = std::chrono::milliseconds(1000);
+  constexpr auto kSpielraum = std::chrono::milliseconds(3000);
   test::BelegterPort stumm(true);
   SMTPVersandOptionen optionen;
   optionen.Port = stumm.Port();
-  optionen.Verbindungsfrist = std::chrono::milliseconds(500);
-  optionen.Gesamtfrist = std::chrono::milliseconds(1000);
+  optionen.Verbindungsfrist = kVerbindungsfrist;
+  optionen.Gesamtfrist = std::chrono::seconds(40);
   SMTPVersand versand(optionen);
-  EXPECT_EQ(SendenUndWarten(versand, Auftrag(kMuellerJoerg)), Versandergebnis::Fehlgeschlagen);
+  Versandauftrag auftrag = Auftrag(kMuellerJoerg);
+  const auto beginn = std::chrono::steady_clock::now();
+  EXPECT_EQ(SendenUndWarten(versand, std::move(auftrag), kVerbindungsfrist + kSpielraum),
+            Versandergebnis::Fehlgeschlagen);
+  EXPECT_GE(std::chrono::steady_clock::now() - beginn, kVerbindungsfrist);
 }
 
 // A server that takes the mail and then falls silent, after the message or at the farewell that
@@ -295,6 +305,34 @@ TEST_F(SMTPVersandTest, ServerFallingSilentAfterTheMailEndsWithinTheOverallLimit
     EXPECT_NE(server_->Ereignisse().find("NACHRICHT 1"), std::string::npos)
         << server_->Ereignisse();
   }
+}
+
+// For tests whose server answers in a way of its own: they start it themselves, and no server of
+// the usual kind costs time before.
+class SMTPVersandEigenerServerTest : public SMTPVersandTest {
+ protected:
+  void SetUp() override { QtAnwendung(); }
+};
+
+// A server that answers MAIL, RCPT and DATA each just before the limit for a single answer ends,
+// and the message not at all: the send still ends within its overall limit, where the waits for
+// the single answers alone would add up to more (with the defaults 120 s, not 3 × 29 s for the
+// commands + 30 s for the message + 30 s for the farewell = 147 s).
+TEST_F(SMTPVersandEigenerServerTest, LateAnswersEndWithinTheOverallLimit) {
+  // The defaults' proportions: of 4 s, 3 s for the transfer and 1 s for each answer. The answers'
+  // waits would add up to 3 × 0.9 s + 1 s + 1 s = 4.7 s; 0.3 s of the transfer's 3 s are left for
+  // connecting, logging in and sending the message. The margin only covers a loaded machine
+  // reporting late.
+  constexpr auto kGesamtfrist = std::chrono::milliseconds(4000);
+  constexpr auto kVerzoegerung = std::chrono::milliseconds(900);
+  constexpr auto kSpielraum = std::chrono::milliseconds(400);
+  server_ = std::make_unique<SMTPTestserver>(test::Verstummen::NachDerNachricht, kVerzoegerung);
+  SMTPVersandOptionen optionen = Optionen();
+  optionen.Gesamtfrist = kGesamtfrist;
+  SMTPVersand versand(optionen);
+  EXPECT_EQ(SendenUndWarten(versand, Auftrag(kMuellerJoerg), kGesamtfrist + kSpielraum),
+            Versandergebnis::Fehlgeschlagen);
+  EXPECT_NE(server_->Ereignisse().find("NACHRICHT 1"), std::string::npos) << server_->Ereignisse();
 }
 
 // Quitting waits for the mails under way; their outcomes come through the event loop after, in

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace ziru {
@@ -48,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"TooLong", std::string(242, 'a') + "@schule.examp", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A DNS name of `laenge` characters: labels of 63 letters, the last one shorter, joined by dots.
+std::string DNSName(std::size_t laenge) {
+  std::string name(std::min<std::size_t>(laenge, 63), 'a');
+  while (name.size() < laenge)
+    name += "." + std::string(std::min<std::size_t>(laenge - name.size() - 1, 63), 'a');
+  return name;
+}
+
 class ServernameTest : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(ServernameTest, IsAHostNameAndNothingMore) {
@@ -63,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Port", "mail.example:25", false}, Fall{"Query", "mail.example?x", false},
         Fall{"Blank", "mail example", false}, Fall{"LineBreak", "mail.example\r\n", false},
         Fall{"LeadingDash", "-mail.example", false}, Fall{"LeadingDot", ".mail.example", false},
-        Fall{"TooLong", std::string(254, 'a'), false}),
+        Fall{"OneBelowTheLongest", DNSName(252), true}, Fall{"Longest", DNSName(253), true},
+        Fall{"TooLong", DNSName(254), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -73,7 +73,7 @@ std::string DateiInhalt(const std::filesystem::path& datei) {
   return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
-SMTPTestserver::SMTPTestserver(Verstummen verstummen) {
+SMTPTestserver::SMTPTestserver(Verstummen verstummen, std::chrono::milliseconds verzoegerung) {
   std::string muster = (std::filesystem::temp_directory_path() / "ziru-smtp-XXXXXX").string();
   if (mkdtemp(muster.data()) == nullptr) throw std::runtime_error("no temporary folder");
   ordner_ = muster;
@@ -85,7 +85,8 @@ SMTPTestserver::SMTPTestserver(Verstummen verstummen) {
        "--passwort", kPasswort, "--eltern", std::to_string(getpid()), "--stumm",
        verstummen == Verstummen::NachDerNachricht ? "daten"
        : verstummen == Verstummen::BeimAbschied   ? "quit"
-                                                  : "nie"},
+                                                  : "nie",
+       "--verzoegerung", std::to_string(verzoegerung.count())},
       ordner_ / "server.log");
   const auto frist = std::chrono::steady_clock::now() + kStartfrist;
   while (port_ == 0) {

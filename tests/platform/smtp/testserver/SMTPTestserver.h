@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@ class SMTPTestserver {
   static constexpr const char* kKonto = "laufbahn@schule.example";
   static constexpr const char* kPasswort = "ge=heim #1;x";
 
-  // Throws std::runtime_error when the server does not come up within its time.
-  explicit SMTPTestserver(Verstummen verstummen = Verstummen::Nie);
+  // Each answer to MAIL, RCPT and DATA comes `verzoegerung` late. Throws std::runtime_error when
+  // the server does not come up within its time.
+  explicit SMTPTestserver(Verstummen verstummen = Verstummen::Nie,
+                          std::chrono::milliseconds verzoegerung = {});
   ~SMTPTestserver();
   SMTPTestserver(const SMTPTestserver&) = delete;
   SMTPTestserver& operator=(const SMTPTestserver&) = delete;

@@ -9,7 +9,8 @@ password. The server ends when its parent process is gone or after --lebensdauer
 
 With --stumm the server takes the mail as usual and then never answers: "daten" leaves the end of
 the message unanswered (the mail is stored and logged all the same), "quit" the QUIT that closes
-the connection.
+the connection. With --verzoegerung each answer to MAIL, RCPT and DATA comes that many
+milliseconds late.
 """
 
 import argparse
@@ -35,6 +36,26 @@ def schreiben(pfad, daten):
 async def verstummen():
     """Waits for ever: the client gets no reply until it gives up."""
     await asyncio.Event().wait()
+
+
+class ZoegerndesSMTP(SMTP):
+    """Answers MAIL, RCPT and DATA each `verzoegerung` seconds late."""
+
+    def __init__(self, *args, verzoegerung, **kwargs):
+        self.verzoegerung = verzoegerung
+        super().__init__(*args, **kwargs)
+
+    async def smtp_MAIL(self, arg):
+        await asyncio.sleep(self.verzoegerung)
+        await super().smtp_MAIL(arg)
+
+    async def smtp_RCPT(self, arg):
+        await asyncio.sleep(self.verzoegerung)
+        await super().smtp_RCPT(arg)
+
+    async def smtp_DATA(self, arg):
+        await asyncio.sleep(self.verzoegerung)
+        await super().smtp_DATA(arg)
 
 
 class Ablage:
@@ -110,6 +131,7 @@ def main():
     teile.add_argument("--eltern", type=int, required=True)
     teile.add_argument("--lebensdauer", type=float, default=300.0)
     teile.add_argument("--stumm", choices=["nie", "daten", "quit"], default="nie")
+    teile.add_argument("--verzoegerung", type=int, default=0)
     args = teile.parse_args()
 
     # aiosmtpd warns that login without STARTTLS is unsafe; here TLS is implicit.
@@ -131,8 +153,9 @@ def main():
 
     def verbindung():
         ablage.ereignis("VERBINDUNG")
-        return SMTP(ablage, hostname="localhost", auth_required=True, auth_require_tls=False,
-                    authenticator=pruefen, timeout=30, loop=loop)
+        return ZoegerndesSMTP(ablage, hostname="localhost", auth_required=True,
+                              auth_require_tls=False, authenticator=pruefen, timeout=30,
+                              loop=loop, verzoegerung=args.verzoegerung / 1000)
 
     server = loop.run_until_complete(
         loop.create_server(verbindung, host="127.0.0.1", port=0, ssl=tls))
