@@ -319,13 +319,13 @@ class SMTPVersandEigenerServerTest : public SMTPVersandTest {
 // the single answers alone would add up to more (with the defaults 120 s, not 3 × 29 s for the
 // commands + 30 s for the message + 30 s for the farewell = 147 s).
 TEST_F(SMTPVersandEigenerServerTest, LateAnswersEndWithinTheOverallLimit) {
-  // The defaults' proportions: of 4 s, 3 s for the transfer and 1 s for each answer. The answers'
-  // waits would add up to 3 × 0.9 s + 1 s + 1 s = 4.7 s; 0.3 s of the transfer's 3 s are left for
-  // connecting, logging in and sending the message. The margin only covers a loaded machine
-  // reporting late.
-  constexpr auto kGesamtfrist = std::chrono::milliseconds(4000);
-  constexpr auto kVerzoegerung = std::chrono::milliseconds(900);
-  constexpr auto kSpielraum = std::chrono::milliseconds(400);
+  // The defaults' proportions: of 12 s, 9 s for the transfer and 3 s for each answer. The
+  // answers' waits would add up to 3 × 2.5 s + 3 s + 3 s = 13.5 s; 1.5 s of the transfer's 9 s are
+  // left for connecting, logging in and sending the message. The margin lies halfway between the
+  // two, so neither a loaded machine reporting late nor a slow login decides the test.
+  constexpr auto kGesamtfrist = std::chrono::milliseconds(12'000);
+  constexpr auto kVerzoegerung = std::chrono::milliseconds(2'500);
+  constexpr auto kSpielraum = std::chrono::milliseconds(750);
   server_ = std::make_unique<SMTPTestserver>(test::Verstummen::NachDerNachricht, kVerzoegerung);
   SMTPVersandOptionen optionen = Optionen();
   optionen.Gesamtfrist = kGesamtfrist;
