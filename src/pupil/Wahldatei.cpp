@@ -77,11 +77,12 @@ void WahldateiSchreiben(Datenstrom& strom, bool sprachenBestaetigt, const Schuel
   schueler.LiteDatenSpeichern(strom);
 }
 
-bool WahldateiSpeichern(const std::filesystem::path& datei, bool sprachenBestaetigt,
-                        Schueler& schueler) {
+std::optional<std::string> WahldateiSpeichern(const std::filesystem::path& datei,
+                                              bool sprachenBestaetigt, Schueler& schueler) {
   Datenstrom strom;
   WahldateiSchreiben(strom, sprachenBestaetigt, schueler);
-  return SchuelerdateiSchreiben(datei, strom.Daten(), schueler);
+  if (!SchuelerdateiSchreiben(datei, strom.Daten(), schueler)) return std::nullopt;
+  return std::string(strom.Daten());
 }
 
 bool SchuelerdateiSchreiben(const std::filesystem::path& datei, std::string_view bytes,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,11 +40,12 @@ inline constexpr std::int16_t kWahldateiVersion = 7;
 // Writes the choice file's fields; the program never reads the file back.
 void WahldateiSchreiben(Datenstrom& strom, bool sprachenBestaetigt, const Schueler& schueler);
 
-// Writes the choice file `datei` whole or not at all, then marks the pupil saved. False when the
-// file could not be written: an old file of that name stays whole, the pupil keeps its unsaved
-// changes.
-bool WahldateiSpeichern(const std::filesystem::path& datei, bool sprachenBestaetigt,
-                        Schueler& schueler);
+// Writes the choice file `datei` whole or not at all, then marks the pupil saved. Returns the bytes
+// it wrote, so that whatever hands the file on (the mail) takes them and never opens the name
+// again, where someone else's file may stand by then. Nothing when the file could not be written:
+// an old file of that name stays whole, the pupil keeps its unsaved changes.
+std::optional<std::string> WahldateiSpeichern(const std::filesystem::path& datei,
+                                              bool sprachenBestaetigt, Schueler& schueler);
 
 // The write that both of the pupil's files share: the bytes, holding the pupil's record, go to
 // `datei` through a temporary file renamed over it, and only a file that stands whole clears the

@@ -145,10 +145,11 @@ class Assistentneu : public plattform::Fenster {
   void PushDrucken_Action();
 
   // --- Mail (Assistentneu_Senden.cpp) ---
-  // Mails the choice file `datei` to the counselling teachers and returns at once; the outcome
-  // comes later through the event loop. Missing settings or an address that is not one plain
-  // address send nothing and warn at once.
-  void Senden(const std::string& datei);
+  // Mails the choice file, its bytes `wahldaten` as the save wrote them under the file name
+  // `name`, to the counselling teachers and returns at once; the outcome comes later through the
+  // event loop. Missing settings or an address that is not one plain address send nothing and
+  // warn at once.
+  void Senden(const std::string& name, std::string wahldaten);
   // Opens the "mailto:" link in the pupil's mail program; nothing in school mode. Always false.
   bool txtEMail_MouseDown(int x, int y);
   // The outcomes of a mail, told through the message box and the warning; they use nothing of
@@ -181,10 +182,11 @@ class Assistentneu : public plattform::Fenster {
   // The languages-confirmed flag of both files: the box "Die Daten sind korrekt!" as it stands,
   // false for a pupil entered in this program.
   bool SprachenBestaetigt();
-  // Writes the choice file to `ziel`; true when it stands whole. The pupil's unsaved-changes flag
-  // stays as it was unless the working file was written (`arbeitsdateiSteht`) or there is none
-  // (school mode): a choice file is never read back, so it alone saves nothing.
-  bool WahldateiAblegen(const std::string& ziel, bool arbeitsdateiSteht);
+  // Writes the choice file to `ziel`; its bytes once it stands whole, nothing when it does not.
+  // The pupil's unsaved-changes flag stays as it was unless the working file was written
+  // (`arbeitsdateiSteht`) or there is none (school mode): a choice file is never read back, so it
+  // alone saves nothing.
+  std::optional<std::string> WahldateiAblegen(const std::string& ziel, bool arbeitsdateiSteht);
   // The printed page without its footer, laid out on g at full size; the hours are counted by the
   // caller.
   void Druckseite(plattform::Grafik& g, const KursStatistik& statistik);

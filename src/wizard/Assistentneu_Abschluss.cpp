@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/Dialoge.h"
 #include "platform/Steuerelement.h"
@@ -125,11 +126,14 @@ void Assistentneu::PushVersenden_Action() {
   }
   // A choice file of the same name is replaced only once the new one stands whole, so it is not
   // deleted first: a failed write keeps it.
-  if (!WahldateiAblegen(name, arbeitsdateiSteht)) {
+  std::optional<std::string> wahldaten = WahldateiAblegen(name, arbeitsdateiSteht);
+  if (!wahldaten) {
     plattform::MeldungZeigen(std::string(kDateiFehler));
     return;
   }
-  Senden(name);
+  // The bytes just written go on, not the file: in a class folder that every pupil may write and
+  // that has no sticky bit, a classmate can rename another file over the name at any moment.
+  Senden(name, std::move(*wahldaten));
 }
 
 void Assistentneu::PushSpeichern_Action() {
@@ -145,15 +149,17 @@ void Assistentneu::PushSpeichern_Action() {
     plattform::MeldungZeigen(std::string(kWahldateiFehler));
 }
 
-bool Assistentneu::WahldateiAblegen(const std::string& ziel, bool arbeitsdateiSteht) {
+std::optional<std::string> Assistentneu::WahldateiAblegen(const std::string& ziel,
+                                                          bool arbeitsdateiSteht) {
   Schueler& schueler = Aktuell();
   const bool ungesichert = schueler.istGeaendert;
-  if (!WahldateiSpeichern(std::filesystem::path(ziel), SprachenBestaetigt(), schueler))
-    return false;
+  std::optional<std::string> wahldaten =
+      WahldateiSpeichern(std::filesystem::path(ziel), SprachenBestaetigt(), schueler);
+  if (!wahldaten) return std::nullopt;
   // Writing the record cleared the flag; outside school mode only the working file may do so,
   // or "Beenden" would quit without its question and the next start lose the changes.
   if (!arbeitsdateiSteht && !Startzustand::Schulmodus) schueler.istGeaendert = ungesichert;
-  return true;
+  return wahldaten;
 }
 
 bool Assistentneu::SprachenBestaetigt() {

@@ -43,10 +43,10 @@ Mailversand& Assistentneu::SMTPSocket1() {
 // at once. What would reach the server unchecked is checked first: with an address that is not
 // one plain address or without a usable account nothing is sent, and the pupil is told why at
 // once rather than never.
-void Assistentneu::Senden(const std::string& datei) {
+void Assistentneu::Senden(const std::string& name, std::string wahldaten) {
   Laufbahnversand versand =
       LaufbahnVersandVorbereiten(SMTPZugangLesen(SMTPEinstellungsdatei()), Namen(Aktuell().Basis),
-                                 Datenbasis::MailAdresse, datei);
+                                 Datenbasis::MailAdresse, name, std::move(wahldaten));
   if (!versand.Auftrag) {
     Mitteilungen::WarnungZeigen(versand.Warnung);
     return;

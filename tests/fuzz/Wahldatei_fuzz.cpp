@@ -1,11 +1,13 @@
 // Fuzz target: the choice file of a pupil read from arbitrary bytes, written through the program's
 // atomic write under the name built from the pupil's names: the file must stand whole under that
-// one name, and the pupil record in it must read back equal.
+// one name, hold exactly the bytes the write returns (the ones the mail attaches), and the pupil
+// record in it must read back equal.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,10 +86,12 @@ void PruefeOrdner(const std::string& name) {
   if (eintraege != 1) std::abort();
 }
 
-// The file holds exactly what the writer gives for the pupil, and reads back field by field.
-void PruefeDatei(const fs::path& datei, bool sprachen, const Schueler& schueler) {
+// The file holds exactly what the writer gives for the pupil and what the save returned, and reads
+// back field by field.
+void PruefeDatei(const fs::path& datei, const std::string& geschrieben, bool sprachen,
+                 const Schueler& schueler) {
   const auto bytes = Dateien::LesenDatei(datei);
-  if (!bytes) std::abort();
+  if (!bytes || *bytes != geschrieben) std::abort();
   Datenstrom erwartet;
   WahldateiSchreiben(erwartet, sprachen, schueler);
   if (*bytes != erwartet.Daten()) std::abort();
@@ -150,10 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const fs::path datei = gOrdner / name;
   if (alteDatei) std::ofstream(datei, std::ios::binary) << "alte Wahldatei";
 
-  if (!WahldateiSpeichern(datei, sprachen, schueler)) std::abort();
+  const std::optional<std::string> geschrieben = WahldateiSpeichern(datei, sprachen, schueler);
+  if (!geschrieben) std::abort();
   if (schueler.istGeaendert) std::abort();
   PruefeOrdner(name);
-  PruefeDatei(datei, sprachen, schueler);
+  PruefeDatei(datei, *geschrieben, sprachen, schueler);
   fs::remove(datei);
   return 0;
 }

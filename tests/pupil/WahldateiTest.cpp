@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -145,12 +146,15 @@ class WahldateiSchreibenTest : public testhilfe::MitRegelwerk {
   fs::path zOrdner;
 };
 
+// The bytes returned are the file's, which the mail attaches without opening the file again.
 TEST_F(WahldateiSchreibenTest, FelderLesenSichZurueck) {
   auto s = Geaenderter();
   const fs::path datei = zOrdner / WahldateiName(s->Basis);
   for (const bool sprachen : {true, false}) {
-    ASSERT_TRUE(WahldateiSpeichern(datei, sprachen, *s));
+    const std::optional<std::string> geschrieben = WahldateiSpeichern(datei, sprachen, *s);
+    ASSERT_TRUE(geschrieben);
     EXPECT_FALSE(s->istGeaendert);
+    EXPECT_EQ(Dateien::LesenDatei(datei), geschrieben);
 
     testhilfe::WahldateiPruefen(datei, sprachen, *s);
     s->Geaendert();
@@ -163,13 +167,13 @@ TEST_F(WahldateiSchreibenTest, MisslungenesSchreibenLaesstDenSchuelerUngesichert
   auto s = Geaenderter();
   const fs::path keinOrdner = zOrdner / "datei";
   ASSERT_TRUE(Dateien::SchreibenDateiAtomar(keinOrdner, "alt"));
-  EXPECT_FALSE(WahldateiSpeichern(keinOrdner / "ZIRUZurad Groesse,Joerg.tvw", true, *s));
+  EXPECT_EQ(WahldateiSpeichern(keinOrdner / "ZIRUZurad Groesse,Joerg.tvw", true, *s), std::nullopt);
   EXPECT_TRUE(s->istGeaendert);
 
   // A folder in the file's place cannot be replaced.
   const fs::path ordner = zOrdner / "ZIRUZurad Groesse,Joerg.tvw";
   fs::create_directories(ordner / "drin");
-  EXPECT_FALSE(WahldateiSpeichern(ordner, true, *s));
+  EXPECT_EQ(WahldateiSpeichern(ordner, true, *s), std::nullopt);
   EXPECT_TRUE(s->istGeaendert);
   EXPECT_TRUE(fs::is_directory(ordner / "drin"));
   EXPECT_EQ(Dateien::LesenDatei(keinOrdner), "alt");

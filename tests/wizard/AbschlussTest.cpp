@@ -1,30 +1,34 @@
 // AbschlussTest: the three save buttons of the page "Abschluss" in both modes: the working file,
-// the choice file beside the program and through the save dialog, their failure messages, and the
-// unsaved-changes flag that only a file standing whole clears.
+// the choice file beside the program and through the save dialog, the bytes that go on to the mail,
+// their failure messages, and the unsaved-changes flag that only a file standing whole clears.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QByteArray>
 #include <QFileDialog>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "Arbeitsordner.h"
 #include "Mailkonto.h"
 #include "gui/Dateigrenze.h"
 #include "gui/EchteDialoge.h"
+#include "gui/Oeffnungswache.h"
 #include "platform/Menueleiste.h"
 #include "platform/Steuerelement.h"
+#include "platform/versand/Maildekodierung.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
 #include "pupil/WahldateiLesen.h"
@@ -47,6 +51,7 @@ namespace fs = std::filesystem;
 constexpr const char* kVersendenFrage =
     "Sind die Daten vollständig eingegeben und können sie verschickt werden?";
 constexpr const char* kWahldatei = "ZIRUZurad Sommer,Lena.tvw";
+constexpr const char* kKontoPasswort = "Kennwort-Lena-7f3a";
 
 using testhilfe::Satz;
 
@@ -58,6 +63,19 @@ const std::vector<std::string> kJedesSchreibenMisslungen = {
     "Fehler beim Erzeugen der Datei!",  // Speichern: working file
     "Fehler beim Erzeugen der Wahldatei!",
 };
+
+// The attachment as its receiver reads it: the Base64 body of the part with the file name `name`,
+// decoded; nothing when there is no such part.
+std::optional<std::string> Anhang(const std::string& nachricht, const std::string& name) {
+  const std::string kopf = " filename=\"" + name + "\"\r\n\r\n";
+  const std::size_t teil = nachricht.find(kopf);
+  if (teil == std::string::npos) return std::nullopt;
+  const std::size_t anfang = teil + kopf.size();
+  // No Base64 line starts with "-": the boundary line ends the body.
+  const std::size_t ende = nachricht.find("\r\n--", anfang);
+  if (ende == std::string::npos) return std::nullopt;
+  return test::Base64KoerperDekodiert(std::string_view(nachricht).substr(anfang, ende - anfang));
+}
 
 std::string Block(const APODatei& block) {
   Datenstrom strom;
@@ -82,8 +100,11 @@ class AbschlussTest : public ImArbeitsordner {
     zKonto.emplace(KonfigOrdner());
     zKonto->Schreiben(
         "[General]\nSMTPServer=localhost\nSMTPKonto=laufbahn@schule.example\n"
-        "SMTPPasswort=geheim\n");
+        "SMTPPasswort=" +
+        std::string(kKontoPasswort) + "\n");
   }
+
+  fs::path Einstellungsdatei() const { return zKonto->Einstellungsdatei(); }
 
   // Opens the wizard on the closing page, with the pupil changed since loading and the languages
   // confirmed (the sample has them unconfirmed).
@@ -199,18 +220,55 @@ TEST_F(AbschlussTest, VersendenSchreibtBeideDateienUndVerschicktDieNeueWahldatei
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl"}));
 
   ASSERT_EQ(Attrappen->Mail.Auftraege.size(), 1u);
-  const std::string& nachricht = Attrappen->Mail.Auftraege[0].Nachricht;
   const auto wahl = Datei(kWahldatei);
   ASSERT_TRUE(wahl);
-  const std::string base64 =
-      QByteArray(wahl->data(), static_cast<qsizetype>(wahl->size())).toBase64().toStdString();
-  EXPECT_NE(nachricht.find(std::string("filename=\"") + kWahldatei + "\""), std::string::npos);
-  // The base64 body may be folded into lines; compare without the line ends.
-  std::string ungefaltet;
-  for (char c : nachricht)
-    if (c != '\r' && c != '\n') ungefaltet += c;
-  EXPECT_NE(ungefaltet.find(base64), std::string::npos);
+  EXPECT_EQ(Anhang(Attrappen->Mail.Auftraege[0].Nachricht, kWahldatei), wahl);
   EXPECT_TRUE(Warnungen.empty());
+}
+
+// In a class folder without the sticky bit a classmate may rename another file over the choice
+// file's name right after the save: here a copy of the pupil's mail settings, while the send reads
+// them. The mail carries the bytes the save wrote all the same, and the password reaches no
+// one.
+TEST_F(AbschlussTest, VersendenSchicktDieGespeichertenBytesNichtWasDanachUnterDemNamenSteht) {
+  MailkontoEinrichten();
+  Bereit();
+  const std::optional<std::string> konto = Dateien::LesenDatei(Einstellungsdatei());
+  ASSERT_TRUE(konto);
+  std::optional<std::string> gespeichert;
+  std::error_code getauscht;
+  {
+    // The step must not open the settings file: that would wait for itself.
+    guitest::Oeffnungswache wache(Einstellungsdatei(), [&] {
+      gespeichert = Datei(kWahldatei);
+      std::ofstream(Ordner / "fremd.tvw", std::ios::binary) << *konto;
+      fs::rename(Ordner / "fremd.tvw", Ordner / kWahldatei, getauscht);
+    });
+    if (!wache.Verfuegbar()) GTEST_SKIP() << "fanotify verlangt root";
+    Antworten = {true};
+    Druecken("PushVersenden");
+    EXPECT_GE(wache.Oeffnungen(), 1);
+    EXPECT_FALSE(wache.SchrittFehlgeschlagen());
+  }
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_TRUE(Warnungen.empty());
+  // The save had written the pupil's record, and then the name led to the classmate's file.
+  ASSERT_TRUE(gespeichert);
+  Datenstrom erwartet;
+  WahldateiSchreiben(erwartet, true, Pupil());
+  EXPECT_EQ(*gespeichert, erwartet.Daten());
+  EXPECT_FALSE(getauscht) << getauscht.message();
+  EXPECT_EQ(Datei(kWahldatei), konto);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl"}));
+
+  ASSERT_EQ(Attrappen->Mail.Auftraege.size(), 1u);
+  const std::string& nachricht = Attrappen->Mail.Auftraege[0].Nachricht;
+  const std::optional<std::string> anhang = Anhang(nachricht, kWahldatei);
+  ASSERT_TRUE(anhang) << nachricht;
+  EXPECT_EQ(*anhang, *gespeichert);
+  EXPECT_NE(*anhang, *konto);
+  EXPECT_EQ(nachricht.find(kKontoPasswort), std::string::npos);
+  EXPECT_EQ(anhang->find(kKontoPasswort), std::string::npos);
 }
 
 TEST_F(AbschlussTest, SpeichernSchreibtDieWahldateiWohinDerDialogZeigt) {

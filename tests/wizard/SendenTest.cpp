@@ -8,12 +8,12 @@
 #include <QMenuBar>
 #include <QTest>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "Assistentumgebung.h"
@@ -23,6 +23,7 @@
 #include "platform/Ausnahmen.h"
 #include "platform/Mailversandwahl.h"
 #include "platform/SMTPVersand.h"
+#include "platform/versand/Laufbahnmail.h"
 #include "platform/versand/Testordner.h"
 #include "platform/versand/Versandauftrag.h"
 #include "pupil/Wahldatei.h"
@@ -70,12 +71,8 @@ class SendenTest : public Assistentumgebung {
           "\nSMTPPasswort=" + kPasswort + "\n");
   }
 
-  // The choice file as the saving writes it: by the pupil's file name.
-  std::string Wahldatei() {
-    const auto datei = zOrdner.Pfad() / WahldateiName(Pupil().Basis);
-    std::ofstream(datei, std::ios::binary) << kWahldaten;
-    return datei.string();
-  }
+  // Mails the choice file as the save hands it on: its bytes under the pupil's file name.
+  void WahldateiSenden(Assistentneu& a) { a.Senden(WahldateiName(Pupil().Basis), kWahldaten); }
 
   // The pupil presses "Speichern und Versenden" on the closing page and answers its question
   // "Ja", in a working folder of the test's own that holds the sample as its working file.
@@ -177,7 +174,7 @@ TEST_F(SendenTest, AuftragUndErfolgFuerBeideSchueler) {
     if (fall.Mueller) MuellerJoerg();
     Konto();
     Assistentneu& a = Oeffnen();
-    a.Senden(Wahldatei());
+    WahldateiSenden(a);
 
     ASSERT_EQ(Attrappen.Mail.Auftraege.size(), 1u);
     const Versandauftrag& auftrag = Attrappen.Mail.Auftraege[0];
@@ -207,10 +204,9 @@ TEST_F(SendenTest, AuftragUndErfolgFuerBeideSchueler) {
 TEST_F(SendenTest, FehlschlagWarntUndJederDruckSendetErneut) {
   Konto();
   Assistentneu& a = Oeffnen();
-  const std::string datei = Wahldatei();
   Attrappen.Mail.NaechstesErgebnis = Versandergebnis::Fehlgeschlagen;
-  a.Senden(datei);
-  a.Senden(datei);
+  WahldateiSenden(a);
+  WahldateiSenden(a);
   EXPECT_EQ(Attrappen.Mail.Auftraege.size(), 2u);
   EXPECT_EQ(Attrappen.Mail.Zustellen(), 2);
   const std::string warnung =
@@ -388,26 +384,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "ungültig ist: "}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// The choice file gone before it could be read: nothing is sent.
-TEST_F(SendenTest, FehlendeWahldateiWarnt) {
+// A choice file past the attachment's limit is no choice file: nothing is sent, and the pupil sees
+// the failure warning at once.
+TEST_F(SendenTest, ZuGrosseWahldateiWarnt) {
   Konto();
   Assistentneu& a = Oeffnen();
-  a.Senden((zOrdner.Pfad() / "fehlt.tvw").string());
+  a.Senden(WahldateiName(Pupil().Basis), std::string(kAnhangMaxBytes + 1, 'x'));
   EXPECT_TRUE(Attrappen.Mail.Auftraege.empty());
   EXPECT_EQ(Warnungen, std::vector<std::string>{kFehler});
+  EXPECT_TRUE(Attrappen.Meldungen.Gezeigt.empty());
 }
 
 // An outcome whose message fails reaches the application's handler, not the event loop.
 TEST_F(SendenTest, AusgangHinterDerAusnahmegrenze) {
   Konto();
   Assistentneu& a = Oeffnen();
-  a.Senden(Wahldatei());
+  WahldateiSenden(a);
   std::vector<plattform::Ausnahme> gemeldet;
   plattform::AusnahmebehandlungSetzen([&](const plattform::Ausnahme& e) { gemeldet.push_back(e); });
   Mitteilungen::WarnungsanzeigeSetzen(
       [](const std::string&) { throw std::runtime_error("Anzeige kaputt"); });
   Attrappen.Mail.NaechstesErgebnis = Versandergebnis::Fehlgeschlagen;
-  a.Senden(Wahldatei());
+  WahldateiSenden(a);
   EXPECT_EQ(Attrappen.Mail.Zustellen(), 2);
   plattform::AusnahmebehandlungSetzen({});
   ASSERT_EQ(gemeldet.size(), 1u);
@@ -421,7 +419,7 @@ TEST_F(SendenTest, AusgangHinterDerAusnahmegrenze) {
 TEST_F(SendenTest, BeendenWartetAufDieMail) {
   Konto();
   Assistentneu& a = Oeffnen();
-  a.Senden(Wahldatei());
+  WahldateiSenden(a);
   EXPECT_EQ(Attrappen.Mail.AbwartenAufrufe, 0);
   plattform::AlleFensterSchliessen();
   guitest::Verarbeiten();
@@ -466,7 +464,7 @@ TEST_F(SendenTest, BeendenWaehrendDesVersandsZeigtErstDenAusgang) {
     Assistentneu& a = Oeffnen();
     for (const Versandergebnis ergebnis : fall.Mails) {
       Attrappen.Mail.NaechstesErgebnis = ergebnis;
-      a.Senden(Wahldatei());
+      WahldateiSenden(a);
     }
     if (fall.Geaendert) {
       Pupil().Geaendert();
@@ -512,7 +510,7 @@ TEST_F(SendenTest, BeendenOhneMailUnterwegsEndetSofort) {
     Konto();
     Assistentneu& a = Oeffnen();
     if (gesendet) {
-      a.Senden(Wahldatei());
+      WahldateiSenden(a);
       EXPECT_EQ(Attrappen.Mail.Zustellen(), 1);
     }
     StrgQ();
@@ -636,7 +634,7 @@ class SendenServerTest : public SendenTest {
 
 TEST_F(SendenServerTest, MailKommtAnUndErfolgWirdGemeldet) {
   Assistentneu& a = Oeffnen();
-  a.Senden(Wahldatei());
+  WahldateiSenden(a);
   AufAusgangWarten();
   EXPECT_EQ(Attrappen.Meldungen.Gezeigt,
             std::vector<std::string>{"Die Mail wurde erfolgreich versandt!"});
@@ -659,7 +657,7 @@ TEST_F(SendenServerTest, FalschesPasswortWarnt) {
   Konto(std::string("[General]\nSMTPServer=localhost\nSMTPKonto=") + test::SMTPTestserver::kKonto +
         "\nSMTPPasswort=falsch\nSMTPZertifikat=" + zServer->Zertifikat().string() + "\n");
   Assistentneu& a = Oeffnen();
-  a.Senden(Wahldatei());
+  WahldateiSenden(a);
   AufAusgangWarten();
   EXPECT_EQ(Warnungen, std::vector<std::string>{kFehler});
   EXPECT_TRUE(Attrappen.Meldungen.Gezeigt.empty());
@@ -687,7 +685,7 @@ TEST_F(SendenServerTest, BeendenBeiVerstummtemServerZeigtDenAusgangUndEndetDann)
     ServerStarten(fall.Wo, std::chrono::milliseconds(3000));
     plattform::BeiLetztemFenster([] { plattform::Beenden(); });
     Assistentneu& a = Oeffnen();
-    a.Senden(Wahldatei());
+    WahldateiSenden(a);
     StrgQ();
     guitest::Verarbeiten();
     QWidget* warten = WartefensterStatt();

@@ -1,4 +1,4 @@
-// Dateilesen: the bounded read of the settings file and the attachment.
+// Dateilesen: the bounded read of the mail account's settings file.
 #include "platform/versand/Dateilesen.h"
 
 #include <fstream>

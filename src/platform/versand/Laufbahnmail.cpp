@@ -1,7 +1,8 @@
 // Laufbahnmail: subject, greeting, the prepared order and the link for a pupil's choice.
 #include "platform/versand/Laufbahnmail.h"
 
-#include "platform/versand/Dateilesen.h"
+#include <utility>
+
 #include "platform/versand/Mailto.h"
 #include "platform/versand/MimeNachricht.h"
 #include "platform/versand/Textkodierung.h"
@@ -28,15 +29,13 @@ std::string LaufbahnGruss(const Schuelernamen& namen) {
 
 Laufbahnversand LaufbahnVersandVorbereiten(const SMTPZugang& zugang, const Schuelernamen& namen,
                                            std::string_view mailAdresse,
-                                           const std::filesystem::path& wahldatei,
+                                           std::string_view wahldateiname, std::string wahldaten,
                                            std::chrono::system_clock::time_point jetzt) {
   // Trying again mends neither: whoever keeps the configuration or set the account up must learn
   // what to mend, and where.
   if (!IstEinfacheMailAdresse(mailAdresse)) return {std::nullopt, AdressWarnung(mailAdresse)};
   if (!zugang.Eingerichtet()) return {std::nullopt, SMTPZugangWarnung(zugang)};
-  std::optional<std::string> anhang = BegrenztLesen(wahldatei, kAnhangMaxBytes);
-  if (!anhang || anhang->size() > kAnhangMaxBytes)
-    return {std::nullopt, std::string(kTextVersandFehler)};
+  if (wahldaten.size() > kAnhangMaxBytes) return {std::nullopt, std::string(kTextVersandFehler)};
 
   const SMTPEinstellungen& einstellungen = zugang.Einstellungen;
   Mailnachricht nachricht;
@@ -44,8 +43,8 @@ Laufbahnversand LaufbahnVersandVorbereiten(const SMTPZugang& zugang, const Schue
   nachricht.Empfaenger = std::string(mailAdresse);
   nachricht.Betreff = LaufbahnBetreff(namen);
   nachricht.Html = LaufbahnGruss(namen);
-  nachricht.Anhangname = wahldatei.filename().string();
-  nachricht.Anhang = std::move(*anhang);
+  nachricht.Anhangname = std::string(wahldateiname);
+  nachricht.Anhang = std::move(wahldaten);
   nachricht.Datum = jetzt;
   nachricht.Kennung = NeueNachrichtenkennung(einstellungen.Konto, jetzt);
   std::optional<std::string> text = MimeNachrichtErstellen(nachricht);

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,18 +36,20 @@ inline constexpr std::size_t kAnhangMaxBytes = 10 * 1024 * 1024;
 //   kTextAdresseUngueltig + the address  `mailAdresse` is not one plain address: the configuration
 //                       file's fault, the same for every send and every account, so it comes first;
 //   SMTPZugangWarnung   the account is not used (no file, or the cause and the file);
-//   kTextVersandFehler  the choice file cannot be read, or no message can be built of it.
+//   kTextVersandFehler  the choice file is larger than kAnhangMaxBytes, or no message can be built
+//                       of it.
 struct Laufbahnversand {
   std::optional<Versandauftrag> Auftrag;
   std::string Warnung;
 };
 
-// Builds the mail of the choice file `wahldatei` from `namen` to `mailAdresse`, sent from the
-// account's address: subject LaufbahnBetreff, an empty text part, the HTML part LaufbahnGruss, the
-// file attached under its own name.
+// Builds the mail of the choice file from `namen` to `mailAdresse`, sent from the account's
+// address: subject LaufbahnBetreff, an empty text part, the HTML part LaufbahnGruss, and the bytes
+// `wahldaten` attached under the file name `wahldateiname`. The bytes are the ones the save wrote,
+// handed on in memory: what stands under the file's name by now may be someone else's file.
 Laufbahnversand LaufbahnVersandVorbereiten(
     const SMTPZugang& zugang, const Schuelernamen& namen, std::string_view mailAdresse,
-    const std::filesystem::path& wahldatei,
+    std::string_view wahldateiname, std::string wahldaten,
     std::chrono::system_clock::time_point jetzt = std::chrono::system_clock::now());
 
 // Either the link, or the warning to show instead.

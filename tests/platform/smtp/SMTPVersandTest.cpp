@@ -42,6 +42,7 @@ QCoreApplication& QtAnwendung() {
 }
 
 const Schuelernamen kMuellerJoerg{"Müller", "Jörg", "Mueller", "Joerg"};
+constexpr const char* kWahldateiname = "ZIRUZurad Mueller,Joerg.tvw";
 
 // Every byte value, so the attachment shows any loss in encoding.
 std::string Dateibytes() {
@@ -65,16 +66,9 @@ class SMTPVersandTest : public ::testing::Test {
             server_->Zertifikat().string()};
   }
 
-  std::filesystem::path Wahldatei(const std::string& name) const {
-    const auto datei = server_->Ordner() / name;
-    std::ofstream(datei, std::ios::binary) << Dateibytes();
-    return datei;
-  }
-
   Versandauftrag Auftrag(const Schuelernamen& namen) const {
-    Laufbahnversand v =
-        LaufbahnVersandVorbereiten({Zugangsstand::Eingerichtet, Einstellungen()}, namen, kBeratung,
-                                   Wahldatei("ZIRUZurad Mueller,Joerg.tvw"));
+    Laufbahnversand v = LaufbahnVersandVorbereiten({Zugangsstand::Eingerichtet, Einstellungen()},
+                                                   namen, kBeratung, kWahldateiname, Dateibytes());
     EXPECT_TRUE(v.Auftrag.has_value()) << v.Warnung;
     return v.Auftrag.value_or(Versandauftrag{});
   }
@@ -121,9 +115,9 @@ TEST_F(SMTPVersandTest, MailForMuellerJoergArrivesWhole) {
       << "\nSMTPZertifikat=" << server_->Zertifikat().string() << "\n";
   ::chmod(SMTPEinstellungsdatei().c_str(), 0600);
 
-  const auto datei = Wahldatei("ZIRUZurad Mueller,Joerg.tvw");
-  Laufbahnversand v = LaufbahnVersandVorbereiten(SMTPZugangLesen(SMTPEinstellungsdatei()),
-                                                 kMuellerJoerg, kBeratung, datei);
+  Laufbahnversand v =
+      LaufbahnVersandVorbereiten(SMTPZugangLesen(SMTPEinstellungsdatei()), kMuellerJoerg, kBeratung,
+                                 kWahldateiname, Dateibytes());
   ASSERT_TRUE(v.Auftrag.has_value()) << v.Warnung;
   SMTPVersand versand(Optionen());
   EXPECT_EQ(SendenUndWarten(versand, std::move(*v.Auftrag)), Versandergebnis::Versandt);

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <string_view>
-
-#include "Testordner.h"
+#include <utility>
 
 namespace ziru {
 namespace {
@@ -66,23 +64,24 @@ TEST(LaufbahnmailTest, MailtoWithoutOnePlainAddressWarns) {
   }
 }
 
+constexpr const char* kWahldateiname = "ZIRUZurad Mueller,Joerg.tvw";
+constexpr const char* kWahldaten = "TVW-Inhalt";
+
 class LaufbahnVersandTest : public ::testing::Test {
  protected:
-  LaufbahnVersandTest() {
-    datei_ = ordner_.Pfad() / "ZIRUZurad Mueller,Joerg.tvw";
-    std::ofstream(datei_, std::ios::binary) << "TVW-Inhalt";
-  }
-
   static SMTPZugang Zugang(Zugangsstand stand = Zugangsstand::Eingerichtet) {
     return {stand, {"mail.schule.example", "laufbahn@schule.example", "geheim", ""}};
   }
 
-  test::Testordner ordner_;
-  std::filesystem::path datei_;
+  static Laufbahnversand Vorbereiten(const SMTPZugang& zugang, std::string_view adresse,
+                                     std::string wahldaten = kWahldaten) {
+    return LaufbahnVersandVorbereiten(zugang, kMuellerJoerg, adresse, kWahldateiname,
+                                      std::move(wahldaten));
+  }
 };
 
 TEST_F(LaufbahnVersandTest, PreparesTheOrderForTheOneRecipient) {
-  const Laufbahnversand v = LaufbahnVersandVorbereiten(Zugang(), kMuellerJoerg, kBeratung, datei_);
+  const Laufbahnversand v = Vorbereiten(Zugang(), kBeratung);
   ASSERT_TRUE(v.Auftrag.has_value()) << v.Warnung;
   EXPECT_TRUE(v.Warnung.empty());
   EXPECT_EQ(v.Auftrag->Empfaenger, kBeratung);
@@ -94,6 +93,8 @@ TEST_F(LaufbahnVersandTest, PreparesTheOrderForTheOneRecipient) {
   EXPECT_NE(text.find("Message-ID: <"), std::string::npos);
   EXPECT_NE(text.find("@schule.example>\r\n"), std::string::npos);
   EXPECT_NE(text.find(" filename=\"ZIRUZurad Mueller,Joerg.tvw\"\r\n"), std::string::npos);
+  // "TVW-Inhalt" in Base64.
+  EXPECT_NE(text.find("\r\n\r\nVFZXLUluaGFsdA==\r\n--"), std::string::npos) << text;
 }
 
 // An account that is not used sends nothing; the warning tells why and, for a file that is there,
@@ -124,7 +125,7 @@ TEST_F(LaufbahnVersandTest, SettingsThatAreNotUsedSendNothing) {
     SMTPZugang zugang = Zugang(fall.stand);
     zugang.Datei = "/home/lena/.config/ZIRUZurad/smtp.ini";
     zugang.Einstellung = fall.einstellung;
-    const Laufbahnversand v = LaufbahnVersandVorbereiten(zugang, kMuellerJoerg, kBeratung, datei_);
+    const Laufbahnversand v = Vorbereiten(zugang, kBeratung);
     EXPECT_FALSE(v.Auftrag.has_value());
     EXPECT_EQ(v.Warnung, fall.warnung);
   }
@@ -148,8 +149,7 @@ TEST_F(LaufbahnVersandTest, RecipientThatIsNotOnePlainAddressSendsNothing) {
            Fall{"beratung", "beratung"},
        }) {
     for (const Zugangsstand stand : {Zugangsstand::Eingerichtet, Zugangsstand::Fehlt}) {
-      const Laufbahnversand v =
-          LaufbahnVersandVorbereiten(Zugang(stand), kMuellerJoerg, fall.adresse, datei_);
+      const Laufbahnversand v = Vorbereiten(Zugang(stand), fall.adresse);
       EXPECT_FALSE(v.Auftrag.has_value()) << fall.adresse;
       EXPECT_EQ(v.Warnung,
                 std::string("Die Konfigurationsdatei nennt keine gültige Mailadresse der "
@@ -159,13 +159,18 @@ TEST_F(LaufbahnVersandTest, RecipientThatIsNotOnePlainAddressSendsNothing) {
   }
 }
 
-TEST_F(LaufbahnVersandTest, UnreadableOrOversizedChoiceFileSendsNothing) {
-  std::filesystem::resize_file(datei_, kAnhangMaxBytes + 1);
-  for (const auto& datei : {ordner_.Pfad() / "fehlt.tvw", ordner_.Pfad(), datei_}) {
-    const Laufbahnversand v = LaufbahnVersandVorbereiten(Zugang(), kMuellerJoerg, kBeratung, datei);
-    EXPECT_FALSE(v.Auftrag.has_value()) << datei;
-    EXPECT_EQ(v.Warnung, kTextVersandFehler);
-  }
+// A choice file is a few kilobytes: one past the limit is no choice file and sends nothing, one at
+// the limit goes out.
+TEST_F(LaufbahnVersandTest, ChoiceFilePastTheLimitSendsNothing) {
+  const Laufbahnversand zuGross =
+      Vorbereiten(Zugang(), kBeratung, std::string(kAnhangMaxBytes + 1, 'x'));
+  EXPECT_FALSE(zuGross.Auftrag.has_value());
+  EXPECT_EQ(zuGross.Warnung,
+            "Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!");
+
+  const Laufbahnversand grenze =
+      Vorbereiten(Zugang(), kBeratung, std::string(kAnhangMaxBytes, 'x'));
+  EXPECT_TRUE(grenze.Auftrag.has_value()) << grenze.Warnung;
 }
 
 }  // namespace
