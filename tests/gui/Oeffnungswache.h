@@ -19,22 +19,9 @@
 #include <thread>
 #include <utility>
 
+#include "regulations/Dateien.h"
+
 namespace ziru::guitest {
-
-// A descriptor that is closed with its owner.
-class Deskriptor {
- public:
-  explicit Deskriptor(int fd = -1) : zFd(fd) {}
-  ~Deskriptor() {
-    if (zFd >= 0) ::close(zFd);
-  }
-  Deskriptor(const Deskriptor&) = delete;
-  Deskriptor& operator=(const Deskriptor&) = delete;
-  int Fd() const { return zFd; }
-
- private:
-  int zFd;
-};
 
 // While it lives, every open of `datei` waits for the watch's answer, which a thread of its own
 // gives: the first open only once `schritt` has run in that thread, every later one at once.
@@ -48,9 +35,9 @@ class Oeffnungswache {
       : zFanotify(::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY)),
         zHalt(::eventfd(0, EFD_CLOEXEC)),
         zSchritt(std::move(schritt)) {
-    if (zFanotify.Fd() < 0) return;
-    if (zHalt.Fd() < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
-    if (::fanotify_mark(zFanotify.Fd(), FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, datei.c_str()) != 0)
+    if (*zFanotify < 0) return;
+    if (*zHalt < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
+    if (::fanotify_mark(*zFanotify, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, datei.c_str()) != 0)
       throw std::system_error(errno, std::generic_category(), "fanotify_mark " + datei.string());
     zLauscher = std::thread([this] { Lauschen(); });
   }
@@ -58,7 +45,7 @@ class Oeffnungswache {
   ~Oeffnungswache() {
     if (zLauscher.joinable()) {
       const std::uint64_t eins = 1;
-      [[maybe_unused]] const ssize_t geschrieben = ::write(zHalt.Fd(), &eins, sizeof eins);
+      [[maybe_unused]] const ssize_t geschrieben = ::write(*zHalt, &eins, sizeof eins);
       zLauscher.join();
     }
   }
@@ -66,7 +53,7 @@ class Oeffnungswache {
   Oeffnungswache(const Oeffnungswache&) = delete;
   Oeffnungswache& operator=(const Oeffnungswache&) = delete;
 
-  bool Verfuegbar() const { return zFanotify.Fd() >= 0; }
+  bool Verfuegbar() const { return *zFanotify >= 0; }
   // The opens held so far.
   int Oeffnungen() const { return zOeffnungen.load(); }
   // The step threw instead of ending.
@@ -75,14 +62,14 @@ class Oeffnungswache {
  private:
   void Lauschen() {
     for (;;) {
-      pollfd warten[2] = {{zFanotify.Fd(), POLLIN, 0}, {zHalt.Fd(), POLLIN, 0}};
+      pollfd warten[2] = {{*zFanotify, POLLIN, 0}, {*zHalt, POLLIN, 0}};
       if (::poll(warten, 2, -1) < 0) {
         if (errno == EINTR) continue;
         return;
       }
       if (warten[1].revents != 0) return;
       alignas(fanotify_event_metadata) char puffer[4096];
-      const ssize_t gelesen = ::read(zFanotify.Fd(), puffer, sizeof puffer);
+      const ssize_t gelesen = ::read(*zFanotify, puffer, sizeof puffer);
       if (gelesen <= 0) {
         if (gelesen < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         return;
@@ -98,7 +85,7 @@ class Oeffnungswache {
   // the test's thread for good.
   void Beantworten(const fanotify_event_metadata& ereignis) {
     if (ereignis.fd < 0) return;
-    const Deskriptor geoeffnet(ereignis.fd);
+    const Dateien::Deskriptor geoeffnet(ereignis.fd);
     if ((ereignis.mask & FAN_OPEN_PERM) == 0) return;
     if (zOeffnungen.fetch_add(1) == 0) {
       try {
@@ -108,11 +95,11 @@ class Oeffnungswache {
       }
     }
     const fanotify_response antwort{ereignis.fd, FAN_ALLOW};
-    [[maybe_unused]] const ssize_t geschrieben = ::write(zFanotify.Fd(), &antwort, sizeof antwort);
+    [[maybe_unused]] const ssize_t geschrieben = ::write(*zFanotify, &antwort, sizeof antwort);
   }
 
-  Deskriptor zFanotify;
-  Deskriptor zHalt;
+  Dateien::Deskriptor zFanotify;
+  Dateien::Deskriptor zHalt;
   std::function<void()> zSchritt;
   std::atomic<int> zOeffnungen{0};
   std::atomic<bool> zSchrittFehlgeschlagen{false};
