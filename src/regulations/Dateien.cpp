@@ -92,15 +92,16 @@ Deskriptor StufeOeffnen(int ordner, const char* name) {
   return Deskriptor(::openat(ordner, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// Whether a link may be followed: the system's own rule for links in sticky folders all may
-// write, here in every folder, since this program, not the system, follows the link. A link that
-// root or the folder's owner made leads where they meant; one of anyone else may have been planted
-// to lead a save over a file of the writer's own. The writer's own link counts only where no one
-// but the folder's owner and root can have given it its name: in a folder with the sticky bit,
-// where only a link's owner, the folder's owner and root may rename it, or in one that neither its
-// group nor others may write (an ACL that lets anyone else write shows in the group bits, which
-// then stand for its mask). In any other folder whoever may write it can rename any entry, and so
-// move the pupil's link to her notes under the name of her choice file.
+// Whether a link in a folder that counts (OrdnerZaehlt) may be followed: the system's own rule for
+// links in sticky folders all may write, here in every folder, since this program, not the system,
+// follows the link. A link that root or the folder's owner made leads where they meant; one of
+// anyone else may have been planted to lead a save over a file of the writer's own. The writer's
+// own link counts only where no one but the folder's owner and root can have given it its name: in
+// a folder with the sticky bit, where only a link's owner, the folder's owner and root may rename
+// it, or in one that neither its group nor others may write (an ACL that lets anyone else write
+// shows in the group bits, which then stand for its mask). In any other folder whoever may write it
+// can rename any entry, and so move the pupil's link to her notes under the name of her choice
+// file.
 bool VerweisFolgbar(const struct stat& verweis, int ordner) {
   if (verweis.st_uid == 0) return true;
   struct stat besitz {};
@@ -109,6 +110,33 @@ bool VerweisFolgbar(const struct stat& verweis, int ordner) {
   const bool vonAnderenUmbenennbar =
       (besitz.st_mode & S_ISVTX) == 0 && (besitz.st_mode & (S_IWGRP | S_IWOTH)) != 0;
   return verweis.st_uid == ::geteuid() && !vonAnderenUmbenennbar;
+}
+
+// Whether a folder inside a folder that counts counts too: whether no one but root, the writer and
+// the owners of the folders that count above it can have put it there under its name. Only the
+// owner of a folder that neither its group nor others may write can put anything in it. In any
+// other folder the one inside must be root's or the holding folder's owner's, or the writer's own
+// where the sticky bit keeps others from renaming what is not theirs. Otherwise a classmate who
+// renamed the teacher's subfolder of the class folder away and made one of his own under its name,
+// or who moved the pupil's own folder there, would have his links taken for the folder owner's,
+// or the pupil's links taken for ones she placed there herself.
+bool OrdnerZaehlt(const struct stat& halter, const struct stat& ordner) {
+  const bool geschlossen = (halter.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  const bool sticky = (halter.st_mode & S_ISVTX) != 0;
+  return geschlossen || ordner.st_uid == 0 || ordner.st_uid == halter.st_uid ||
+         (sticky && ordner.st_uid == ::geteuid());
+}
+
+// A folder on the way of a name, as it was judged: in one that does not count, and in everything
+// below it, no link is followed, whoever made it.
+struct Wegordner {
+  dev_t Geraet;
+  ino_t Knoten;
+  bool Zaehlt;
+};
+
+Wegordner Beurteilt(const struct stat& ordner, bool zaehlt) {
+  return {ordner.st_dev, ordner.st_ino, zaehlt};
 }
 
 // The text of the link held open, nothing when it cannot be read.
@@ -132,18 +160,31 @@ void StufenAuflegen(const std::filesystem::path& pfad, std::vector<std::string>&
 }
 
 // Follows the name step by step, from a folder held open to the next, as the system would, but
-// follows a symbolic link, in a folder on the way or at the end, only as VerweisFolgbar allows:
-// the rename must replace the file a link leads to, not the link, or the link's target would keep
-// the old bytes and the next read through the link would find them. A link that leads nowhere
-// yet gives the file it would create. Nothing for a link it may not follow, a loop, a link that
-// cannot be read, or a step on the way that is no folder.
+// follows a symbolic link, in a folder on the way or at the end, only in a folder that counts and
+// only as VerweisFolgbar allows: the rename must replace the file a link leads to, not the link, or
+// the link's target would keep the old bytes and the next read through the link would find them. A
+// link that leads nowhere yet gives the file it would create. The start of the name counts (the
+// working folder for a relative name, / for an absolute one, and / again for a link's absolute
+// target); a folder inside one that counts is judged by OrdnerZaehlt, and `..` goes back to the
+// folder the way came from with its judgement, or, above the start, counts as the start does.
+// Nothing for a link it may not follow, a loop, a link that cannot be read, a step on the way that
+// is no folder, or a folder that was moved away from under the name while it was followed (its
+// `..` is no longer the folder the way came from).
 std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
-  Ort ort{
-      StufeOeffnen(AT_FDCWD, datei.is_absolute() ? "/" : "."), datei.is_absolute() ? "/" : "", {}};
+  const char* anfang = datei.is_absolute() ? "/" : ".";
+  Ort ort{StufeOeffnen(AT_FDCWD, anfang), datei.is_absolute() ? "/" : "", {}};
+  std::vector<Wegordner> weg;
+  const auto neuBeginnen = [&] {
+    struct stat start {};
+    if (*ort.Ordner < 0 || ::fstat(*ort.Ordner, &start) != 0) return false;
+    weg.assign(1, Beurteilt(start, true));
+    return true;
+  };
+  if (!neuBeginnen()) return std::nullopt;
   std::vector<std::string> stufen;
   StufenAuflegen(datei, stufen);
   int gefolgt = 0;
-  while (*ort.Ordner >= 0 && !stufen.empty()) {
+  while (!stufen.empty()) {
     const std::string stufe = std::move(stufen.back());
     stufen.pop_back();
     const bool letzte = stufen.empty();
@@ -159,19 +200,34 @@ std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
       return std::nullopt;
     }
     if (S_ISLNK(eintrag.st_mode)) {
-      if (++gefolgt > kVerweistiefe || !VerweisFolgbar(eintrag, *ort.Ordner)) return std::nullopt;
+      if (!weg.back().Zaehlt || ++gefolgt > kVerweistiefe || !VerweisFolgbar(eintrag, *ort.Ordner))
+        return std::nullopt;
       const std::optional<std::string> ziel = VerweisLesen(*naechste, eintrag.st_size);
       if (!ziel) return std::nullopt;
       const std::filesystem::path zielpfad(*ziel);
       if (zielpfad.is_absolute()) {
         ort.Ordner = StufeOeffnen(AT_FDCWD, "/");
         ort.Ordnerpfad = "/";
+        if (!neuBeginnen()) return std::nullopt;
       }
       StufenAuflegen(zielpfad, stufen);
     } else if (letzte) {
       ort.Name = stufe;
       return ort;
     } else if (S_ISDIR(eintrag.st_mode)) {
+      if (stufe == "..") {
+        if (weg.size() == 1) {
+          weg.back() = Beurteilt(eintrag, true);
+        } else {
+          weg.pop_back();
+          if (weg.back().Geraet != eintrag.st_dev || weg.back().Knoten != eintrag.st_ino)
+            return std::nullopt;
+        }
+      } else {
+        struct stat halter {};
+        if (::fstat(*ort.Ordner, &halter) != 0) return std::nullopt;
+        weg.push_back(Beurteilt(eintrag, weg.back().Zaehlt && OrdnerZaehlt(halter, eintrag)));
+      }
       ort.Ordner = std::move(naechste);
       ort.Ordnerpfad /= stufe;
     } else {

@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,8 @@ constexpr uid_t kMitschueler = 4243;
 constexpr uid_t kLehrerin = 4244;
 // The class's group, which the pupil and the classmate belong to.
 constexpr gid_t kKlasse = 4245;
+// The pupil's own group, which her home folder has.
+constexpr gid_t kLenasGruppe = 4246;
 constexpr const char* kWahldatei = "ZIRUZurad Sommer,Lena.tvw";
 
 class GeteilterOrdner : public ::testing::Test {
@@ -144,9 +147,17 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
        wahl,
        false,
        {kKlasse}},
+      // Set-group-ID is not sticky: every classmate in the group may rename the pupil's link.
+      {"eigener Verweis, Set-Group-ID-Klassenordner ohne Sticky-Bit",
+       kSchuelerin,
+       {kLehrerin, kKlasse, 02770},
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       false,
+       {kKlasse}},
       {"eigener Verweis, Ordner, in den nur andere schreiben dürfen",
        kSchuelerin,
-       {kLehrerin, kLehrerin, 0757},
+       {kLehrerin, kKlasse, 0757},
        {{wahl, notizen, kSchuelerin}},
        wahl,
        false},
@@ -177,7 +188,7 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
        {kKlasse}},
       {"eigener Verweis, fremder Ordner, in den niemand sonst schreiben darf",
        kSchuelerin,
-       {kLehrerin, kLehrerin, 0755},
+       {kLehrerin, kKlasse, 0755},
        {{wahl, notizen, kSchuelerin}},
        wahl,
        true},
@@ -199,12 +210,19 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
        {{wahl, notizen, 0}},
        wahl,
        true},
+      // The folder's owner is told by the folder's owner, not by its group.
       {"Verweis der Besitzerin des Ordners",
        kSchuelerin,
-       {kLehrerin, kLehrerin, 0777},
+       {kLehrerin, kKlasse, 0777},
        {{wahl, notizen, kLehrerin}},
        wahl,
        true},
+      {"Verweis eines Benutzers, dessen Nummer die der Gruppe des Ordners ist",
+       kSchuelerin,
+       {kLehrerin, kKlasse, 0777},
+       {{wahl, notizen, kKlasse}},
+       wahl,
+       false},
       {"eigener Ordner auf dem Weg als Verweis",
        kSchuelerin,
        sticky,
@@ -239,6 +257,178 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
     EXPECT_EQ(Dateien::LesenDatei(ordner / "lena" / "notizen.txt"), f.Gefolgt ? "neu" : "Notizen");
     EXPECT_EQ(StandVon(ordner / "lena" / "notizen.txt"), (Stand{eigener, eigener, 0600}));
     EXPECT_EQ(Baum(ordner), vorher);
+  }
+}
+
+// A folder made for a case under the case's folder.
+struct Wegordner {
+  std::string Name;
+  Stand Rechte;
+};
+
+enum class Ausgang {
+  // The save fails, the link stays and the notes keep their bytes.
+  Verweigert,
+  // The save goes through the links to the pupil's notes.
+  Gefolgt,
+  // The save writes a new file under the name.
+  Geschrieben,
+};
+
+// The folders on the way are held to the question the links are held to: who may have put this
+// there under its name. In a class folder without the sticky bit a classmate may rename the
+// teacher's subfolder away and put a folder of his own, or the pupil's own, under its name; in a
+// sticky one he may make it first. In such a folder, and below it, no link is followed, whoever
+// made it, while a plain file may still be written there. The teacher's folders in the teacher's
+// class folder, the pupil's own folders in her home or in a sticky folder, and root's folders keep
+// their links.
+TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerweisGefolgt) {
+  struct Fall {
+    const char* Was;
+    // Made in this order.
+    std::vector<Wegordner> Ordner;
+    std::vector<Verweis> Verweise;
+    std::string Speichern;
+    Ausgang Erwartet;
+  };
+  const Stand klasse2770{kLehrerin, kKlasse, 02770};
+  const Stand klasse3770{kLehrerin, kKlasse, 03770};
+  const Stand klasse0777{kLehrerin, kKlasse, 0777};
+  const Stand seiner{kMitschueler, kKlasse, 02770};
+  const Stand derLehrerin{kLehrerin, kKlasse, 02770};
+  const Stand ihrer{kSchuelerin, kLenasGruppe, 0700};
+  const std::string notizen = "/lena/notizen.txt";
+  const std::string abgabe = std::string("klasse/abgabe/") + kWahldatei;
+  const Verweis seinVerweis{abgabe, notizen, kMitschueler, kKlasse};
+  const Fall faelle[] = {
+      {"Ordner des Mitschülers unter dem Namen des Lehrerordners, Klassenordner 2770",
+       {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
+       {seinVerweis},
+       abgabe,
+       Ausgang::Verweigert},
+      {"Ordner des Mitschülers unter dem Namen des Lehrerordners, Klassenordner 0777",
+       {{"klasse", klasse0777}, {"klasse/abgabe", seiner}},
+       {seinVerweis},
+       abgabe,
+       Ausgang::Verweigert},
+      {"Ordner, den der Mitschüler zuerst anlegte, Klassenordner 3770",
+       {{"klasse", klasse3770}, {"klasse/abgabe", seiner}},
+       {seinVerweis},
+       abgabe,
+       Ausgang::Verweigert},
+      {"Verweis ins Leere im Ordner des Mitschülers",
+       {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
+       {{abgabe, "/lena/x.desktop", kMitschueler, kKlasse}},
+       abgabe,
+       Ausgang::Verweigert},
+      {"eigener Ordner mit eigenem Verweis, vom Mitschüler unter den Namen gelegt",
+       {{"klasse", klasse2770}, {"klasse/abgabe", ihrer}},
+       {{abgabe, notizen, kSchuelerin, kLenasGruppe}},
+       abgabe,
+       Ausgang::Verweigert},
+      {"Verweis von root im Ordner des Mitschülers",
+       {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
+       {{abgabe, notizen, 0, 0}},
+       abgabe,
+       Ausgang::Verweigert},
+      {"geschlossener Ordner unter dem Ordner des Mitschülers",
+       {{"klasse", klasse2770},
+        {"klasse/abgabe", seiner},
+        {"klasse/abgabe/tief", {kMitschueler, kKlasse, 0755}}},
+       {{std::string("klasse/abgabe/tief/") + kWahldatei, notizen, kMitschueler, kKlasse}},
+       std::string("klasse/abgabe/tief/") + kWahldatei,
+       Ausgang::Verweigert},
+      // A link's absolute target is judged from / again.
+      {"Verweis der Lehrerin, dessen Ziel durch den Ordner des Mitschülers führt",
+       {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
+       {{std::string("klasse/") + kWahldatei, "/klasse/abgabe/weiter", kLehrerin, kKlasse},
+        {"klasse/abgabe/weiter", notizen, kMitschueler, kKlasse}},
+       std::string("klasse/") + kWahldatei,
+       Ausgang::Verweigert},
+      {"Datei im Ordner des Mitschülers",
+       {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
+       {},
+       abgabe,
+       Ausgang::Geschrieben},
+      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 2770",
+       {{"klasse", klasse2770}, {"klasse/abgabe", derLehrerin}},
+       {{abgabe, notizen, kLehrerin, kKlasse}},
+       abgabe,
+       Ausgang::Gefolgt},
+      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 3770",
+       {{"klasse", klasse3770}, {"klasse/abgabe", derLehrerin}},
+       {{abgabe, notizen, kLehrerin, kKlasse}},
+       abgabe,
+       Ausgang::Gefolgt},
+      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 0777",
+       {{"klasse", klasse0777}, {"klasse/abgabe", derLehrerin}},
+       {{abgabe, notizen, kLehrerin, kKlasse}},
+       abgabe,
+       Ausgang::Gefolgt},
+      {"eigener Ordner mit eigenem Verweis im Klassenordner mit Sticky-Bit",
+       {{"klasse", klasse3770}, {"klasse/abgabe", {kSchuelerin, kKlasse, 0700}}},
+       {{abgabe, notizen, kSchuelerin, kKlasse}},
+       abgabe,
+       Ausgang::Gefolgt},
+      {"eigene Ordner im eigenen Heimordner 0755",
+       {{"heim", {kSchuelerin, kLenasGruppe, 0755}},
+        {"heim/briefe", {kSchuelerin, kLenasGruppe, 0755}}},
+       {{std::string("heim/briefe/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
+       std::string("heim/briefe/") + kWahldatei,
+       Ausgang::Gefolgt},
+      {"eigene Ordner im eigenen Heimordner 0775",
+       {{"heim", {kSchuelerin, kLenasGruppe, 0775}},
+        {"heim/briefe", {kSchuelerin, kLenasGruppe, 0775}}},
+       {{std::string("heim/briefe/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
+       std::string("heim/briefe/") + kWahldatei,
+       Ausgang::Gefolgt},
+      {"Ordner von root mit Verweis von root im Ordner für alle",
+       {{"klasse", klasse0777}, {"klasse/abgabe", {0, kKlasse, 0755}}},
+       {{abgabe, notizen, 0, 0}},
+       abgabe,
+       Ausgang::Gefolgt},
+      // `..` leads back to the folder the way came from, which counts.
+      {"zurück aus dem Ordner des Mitschülers zum Verweis der Lehrerin",
+       {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
+       {{std::string("klasse/") + kWahldatei, notizen, kLehrerin, kKlasse}},
+       std::string("klasse/abgabe/../") + kWahldatei,
+       Ausgang::Gefolgt},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = Pfad("weg" + std::to_string(++nummer));
+    const fs::path lena = ordner / "lena";
+    fs::create_directories(lena);
+    ASSERT_EQ(::chown(lena.c_str(), kSchuelerin, kLenasGruppe), 0);
+    ASSERT_EQ(::chmod(lena.c_str(), 0700), 0);
+    Ablegen(lena / "notizen.txt", "Notizen", 0600);
+    ASSERT_EQ(::chown((lena / "notizen.txt").c_str(), kSchuelerin, kLenasGruppe), 0);
+    for (const Wegordner& o : f.Ordner) {
+      fs::create_directory(ordner / o.Name);
+      ASSERT_EQ(::chown((ordner / o.Name).c_str(), o.Rechte.Eigentuemer, o.Rechte.Gruppe), 0);
+      ASSERT_EQ(::chmod((ordner / o.Name).c_str(), o.Rechte.Modus), 0);
+    }
+    for (const Verweis& v : f.Verweise)
+      VerweisAnlegen(ordner, v);
+    std::vector<std::string> erwartet = Baum(ordner);
+    if (f.Erwartet == Ausgang::Geschrieben) {
+      erwartet.push_back(f.Speichern);
+      std::sort(erwartet.begin(), erwartet.end());
+    }
+
+    const bool gespeichert = testhilfe::AlsBenutzer(
+        kSchuelerin, kLenasGruppe, {kKlasse, kLenasGruppe},
+        [&] { return Dateien::SchreibenDateiAtomar(ordner / f.Speichern, "neu"); });
+
+    EXPECT_EQ(gespeichert, f.Erwartet != Ausgang::Verweigert);
+    EXPECT_EQ(Dateien::LesenDatei(lena / "notizen.txt"),
+              f.Erwartet == Ausgang::Gefolgt ? "neu" : "Notizen");
+    EXPECT_EQ(StandVon(lena / "notizen.txt"), (Stand{kSchuelerin, kLenasGruppe, 0600}));
+    EXPECT_EQ(Baum(ordner), erwartet);
+    if (f.Erwartet == Ausgang::Geschrieben) {
+      EXPECT_EQ(Dateien::LesenDatei(ordner / f.Speichern), "neu");
+    }
   }
 }
 
