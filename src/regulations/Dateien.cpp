@@ -32,6 +32,9 @@ namespace {
 // Tries before giving up on finding a free temporary name; with 64 random bits a clash is only
 // ever a stale file or a concurrent writer.
 constexpr int kNamensversuche = 16;
+// Looks at a target before giving up where each time another file has taken its name between its
+// two opens: only saves that keep replacing it, one after the other, come in between that often.
+constexpr int kZielversuche = 16;
 // Symbolic links followed one after the other before a chain counts as a loop (the system's own
 // limit).
 constexpr int kVerweistiefe = 40;
@@ -237,28 +240,64 @@ std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
   return std::nullopt;
 }
 
+// The file a save replaces, as it was checked: its descriptor, opened on it without following a
+// link, and what it was. Everything the new version keeps of it is read from this one file, never
+// through its name a second time: whoever may write the folder could otherwise exchange another
+// file (one with an ACL entry of his own, say) with it between the check and the reading of its
+// rights, and have his rights put on the pupil's new version.
+struct Altdatei {
+  // Opened for reading where the writer may read the file, else an O_PATH descriptor.
+  Deskriptor Fd;
+  struct stat Stand {};
+};
+
+// Whether this process may write the file behind the descriptor. The system asks the very file
+// where it can (AT_EMPTY_PATH); a system that cannot (before Linux 5.8) is asked by the name, which
+// decides only whether the save goes on: the rights come from the descriptor either way.
+bool Beschreibbar(int fd, int ordner, const std::string& name) {
+  if (::faccessat(fd, "", W_OK, AT_EMPTY_PATH) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  return ::faccessat(ordner, name.c_str(), W_OK, 0) == 0;
+}
+
 // Whether the folder's entry may be replaced: it is not there yet, or it is a regular file that
 // its owner may write, and so may this process. The owner's write bit is asked for itself, since
 // root passes every permission check of the system and would otherwise replace a file that its
 // owner made read-only. Anything else is never replaced: a rename over a device, a FIFO or a
 // socket would put a plain file where the system or another program expects its own (over
 // /dev/null, for one, when root runs the program), a folder cannot be, and a link put there since
-// its name was followed is no file this write may take the place of. `alt` gets what the file
-// is, which the new version is to keep; nothing when there is none yet.
-bool Ersetzbar(int ordner, const std::string& name, std::optional<struct stat>& alt) {
-  alt.emplace();
-  if (::fstatat(ordner, name.c_str(), &*alt, AT_SYMLINK_NOFOLLOW) != 0) {
-    alt.reset();
-    return errno == ENOENT;
+// its name was followed is no file this write may take the place of. The entry is looked at
+// through a descriptor that does not open it (O_PATH), so a device is never opened; only a regular
+// file is then opened for reading, for its ACL, and only where that opens the same file.
+// `alt` gets the file that was checked, whose rights the new version is to keep; nothing when
+// there is none yet.
+bool Ersetzbar(int ordner, const std::string& name, std::optional<Altdatei>& alt) {
+  alt.reset();
+  for (int versuch = 0; versuch < kZielversuche; ++versuch) {
+    Altdatei datei{Deskriptor(::openat(ordner, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC))};
+    if (*datei.Fd < 0) return errno == ENOENT;
+    if (::fstat(*datei.Fd, &datei.Stand) != 0 || !S_ISREG(datei.Stand.st_mode) ||
+        (datei.Stand.st_mode & S_IWUSR) == 0 || !Beschreibbar(*datei.Fd, ordner, name))
+      return false;
+    Deskriptor lesbar(
+        ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat gelesen {};
+    if (*lesbar >= 0 && ::fstat(*lesbar, &gelesen) == 0 &&
+        (gelesen.st_dev != datei.Stand.st_dev || gelesen.st_ino != datei.Stand.st_ino))
+      // Another file took the name in between (another save of the same user, say): the look
+      // starts again at what is there now.
+      continue;
+    if (*lesbar >= 0) datei.Fd = std::move(lesbar);
+    alt = std::move(datei);
+    return true;
   }
-  if (!S_ISREG(alt->st_mode) || (alt->st_mode & S_IWUSR) == 0) return false;
-  return ::faccessat(ordner, name.c_str(), W_OK, 0) == 0;
+  return false;
 }
 
 // Where a file written under this name goes, when it may go there (Schreibziel).
 std::optional<Ort> Schreibort(const std::filesystem::path& datei) {
   std::optional<Ort> ort = Aufloesen(datei);
-  std::optional<struct stat> alt;
+  std::optional<Altdatei> alt;
   if (!ort || !Ersetzbar(*ort->Ordner, ort->Name, alt)) return std::nullopt;
   return ort;
 }
@@ -275,23 +314,26 @@ std::optional<std::string> ZugriffslisteLesen(Lesen lesen) {
   return liste;
 }
 
-// The ACL of the file behind the descriptor.
+// The ACL of the file behind the descriptor. An O_PATH descriptor (a file this process may not
+// read, a folder held open) gives it only through the descriptor's own name, which needs the
+// system's /proc: that name leads to the very file the descriptor holds, whatever became of its
+// name in the folder.
 std::optional<std::string> Zugriffsliste(int fd, const char* art) {
-  return ZugriffslisteLesen(
+  errno = 0;
+  std::optional<std::string> liste = ZugriffslisteLesen(
       [&](char* puffer, std::size_t groesse) { return ::fgetxattr(fd, art, puffer, groesse); });
+  if (liste || errno != EBADF) return liste;
+  const std::string eigenerName = "/proc/self/fd/" + std::to_string(fd);
+  return ZugriffslisteLesen([&](char* puffer, std::size_t groesse) {
+    return ::getxattr(eigenerName.c_str(), art, puffer, groesse);
+  });
 }
 
-// The ACL of the folder's entry (of the folder itself for "."), read through the folder held
-// open. An entry this process may not open for reading is reached through the descriptor's own
-// name, which needs the system's /proc.
-std::optional<std::string> Zugriffsliste(int ordner, const std::string& name, const char* art) {
-  const Deskriptor eintrag(
-      ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (*eintrag >= 0) return Zugriffsliste(*eintrag, art);
-  const std::string ueberProc = "/proc/self/fd/" + std::to_string(ordner) + "/" + name;
-  return ZugriffslisteLesen([&](char* puffer, std::size_t groesse) {
-    return ::lgetxattr(ueberProc.c_str(), art, puffer, groesse);
-  });
+// The default ACL of the folder held open, read through the folder itself opened for reading where
+// this process may.
+std::optional<std::string> Vorgabeliste(int ordner) {
+  const Deskriptor lesbar(::openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return Zugriffsliste(*lesbar >= 0 ? *lesbar : ordner, kVorgabeliste);
 }
 
 // The process's umask, which a new file's mode would have been made with; read without setting
@@ -342,7 +384,7 @@ bool ModusSetzen(int fd, mode_t modus, mode_t hoechstens) {
 // default ACL gives a new file, else 0666 less the umask (Dateimaske). Its group is the one the
 // system gave it on creation, the writer's or, in a set-group-ID folder, the folder's.
 bool NeueDateirechte(int fd, int ordner) {
-  if (const std::optional<std::string> vorgabe = Zugriffsliste(ordner, ".", kVorgabeliste)) {
+  if (const std::optional<std::string> vorgabe = Vorgabeliste(ordner)) {
     const std::string liste = GeerbteZugriffsliste(*vorgabe);
     return ::fsetxattr(fd, kZugriffsliste, liste.data(), liste.size(), 0) == 0;
   }
@@ -361,17 +403,17 @@ bool NeueDateirechte(int fd, int ordner) {
 // the writer's own and made as a new file would be (NeueDateirechte), and not given the old group.
 // Its mode, ACL, group and set-ID bits were granted by that other user: a classmate's 0666 file
 // put under the pupil's name, or one with an ACL entry or a group of his, would otherwise leave
-// him the pupil's handed-in file to rewrite. A file with nothing to replace (`ersetzt` empty) gets
-// what a new file gets.
-bool RechteUebernehmen(int fd, int ordner, const std::string& name,
-                       const std::optional<struct stat>& ersetzt) {
+// him the pupil's handed-in file to rewrite. Everything, whether the owner is kept too, is read
+// from the one file that was checked (Altdatei). A file with nothing to replace (`ersetzt` empty)
+// gets what a new file gets.
+bool RechteUebernehmen(int fd, int ordner, const std::optional<Altdatei>& ersetzt) {
   if (!ersetzt) return NeueDateirechte(fd, ordner);
-  const struct stat& alt = *ersetzt;
+  const struct stat& alt = ersetzt->Stand;
   struct stat neu {};
   if (::fstat(fd, &neu) != 0) return false;
   if (neu.st_uid != alt.st_uid && (::geteuid() != 0 || ::fchown(fd, alt.st_uid, alt.st_gid) != 0))
     return NeueDateirechte(fd, ordner);
-  if (const std::optional<std::string> liste = Zugriffsliste(ordner, name, kZugriffsliste)) {
+  if (const std::optional<std::string> liste = Zugriffsliste(*ersetzt->Fd, kZugriffsliste)) {
     if (::fsetxattr(fd, kZugriffsliste, liste->data(), liste->size(), 0) != 0) return false;
   } else if (Zugriffsliste(fd, kZugriffsliste) && ::fremovexattr(fd, kZugriffsliste) != 0 &&
              errno != ENODATA) {
@@ -516,9 +558,9 @@ bool Ersatzdatei::Einsetzen() {
   const bool geschlossen = std::fclose(zStrom.release()) == 0;
   // The target is asked again: it may have changed while the file was made. The name is asked
   // last, just before the rename, so that it is this file that takes the target's place.
-  std::optional<struct stat> alt;
+  std::optional<Altdatei> alt;
   const bool bereit = geleert && geschlossen && *fd >= 0 && Ersetzbar(*zOrdner, zName, alt) &&
-                      RechteUebernehmen(*fd, *zOrdner, zName, alt) &&
+                      RechteUebernehmen(*fd, *zOrdner, alt) &&
                       NameFuehrtZu(*zOrdner, zTemporaerName, *fd);
   // rename replaces the target in one step on the same file system, which the same folder
   // ensures. It goes by the name, though, and whoever may write a folder without the sticky bit

@@ -1,5 +1,6 @@
 // Tests of what a replaced file keeps (owner, group, mode, ACL) and of a file in the making whose
 // name or target changes under it before it is put in place.
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -40,8 +41,11 @@ using testhilfe::kNiemandsGruppe;
 using testhilfe::Stand;
 using testhilfe::StandVon;
 
-// A classmate of the pupil who saves as `nobody`.
+// A classmate of the pupil who saves as `nobody`, the teacher who owns a class folder and the
+// class's group, which the pupil and the classmate belong to.
 constexpr uid_t kMitschueler = 4243;
+constexpr uid_t kLehrerin = 4244;
+constexpr gid_t kKlasse = 4245;
 
 // An access or default ACL as the system stores it: version 2, then per entry its tag, its
 // permissions and the id of its user or group (none for the owner, the owning group, the mask and
@@ -292,6 +296,26 @@ TEST_F(Dateirechte, NurDieEigeneDateiGibtIhreRechteWeiter) {
        022,
        {kNiemand, kNiemandsGruppe, 0644},
        {}},
+      // A set-group-ID class folder gives the classmate's file and the pupil's new version the
+      // same group: that is no reason to keep anything of his.
+      {"fremde Datei mit Set-Group-ID in der Gruppe des Set-Group-ID-Klassenordners",
+       {kLehrerin, kKlasse, 02770},
+       {},
+       {kMitschueler, kKlasse, 02666},
+       {},
+       {kKlasse},
+       022,
+       {kNiemand, kKlasse, 0644},
+       {}},
+      {"fremde Datei mit Zugriffsliste in der Gruppe des Set-Group-ID-Klassenordners",
+       {kLehrerin, kKlasse, 02770},
+       {},
+       {kMitschueler, kKlasse, 0664},
+       FuerDenMitschueler(4),
+       {kKlasse},
+       022,
+       {kNiemand, kKlasse, 0644},
+       {}},
       // The umask does not count where a default ACL gives a new file its rights.
       {"fremde Datei im Ordner mit Vorgabeliste",
        fuerAlle,
@@ -325,6 +349,173 @@ TEST_F(Dateirechte, NurDieEigeneDateiGibtIhreRechteWeiter) {
     EXPECT_EQ(StandVon(ziel), f.Neu);
     EXPECT_EQ(ListeVon(ziel, kZugriff), f.NeuListe);
     EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
+  }
+}
+
+// The system calls through which a save looks at, reads, finishes and renames files: a save held
+// up before each of them in turn meets every moment another process could act in.
+const std::vector<long> kDateiaufrufe = {
+    SYS_open,      SYS_openat,       SYS_close,      SYS_fstat,      SYS_newfstatat, SYS_statx,
+    SYS_access,    SYS_faccessat,    SYS_faccessat2, SYS_getxattr,   SYS_lgetxattr,  SYS_fgetxattr,
+    SYS_fsetxattr, SYS_fremovexattr, SYS_fchmod,     SYS_fchown,     SYS_fsync,      SYS_flock,
+    SYS_rename,    SYS_renameat,     SYS_renameat2,  SYS_readlinkat,
+};
+
+struct Angehalten {
+  bool Erreicht;
+  bool Gespeichert;
+};
+
+// `nobody` writes "neu" in a child process under the given umask, a member of the given groups
+// besides its own, held up before the `nummer`-th of its file calls (kDateiaufrufe); meanwhile
+// `dazwischen` runs in this process. Whether the save came to that call, and whether it succeeded;
+// nothing where the child could not be set up.
+std::optional<Angehalten> AlsNiemandAngehaltenSchreiben(const fs::path& ziel,
+                                                        const std::vector<gid_t>& gruppen,
+                                                        mode_t maske, int nummer,
+                                                        const std::function<void()>& dazwischen) {
+  int halt[2];
+  int weiter[2];
+  if (::pipe(halt) != 0 || ::pipe(weiter) != 0) return std::nullopt;
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(halt[0]);
+    ::close(weiter[1]);
+    const bool bereit = ::setgroups(gruppen.size(), gruppen.data()) == 0 &&
+                        ::setgid(kNiemandsGruppe) == 0 && ::setuid(kNiemand) == 0;
+    ::umask(maske);
+    const testhilfe::Halt h = testhilfe::AnhaltenBei(
+        {kDateiaufrufe, nummer},
+        [&] { return bereit && Dateien::SchreibenDateiAtomar(ziel, "neu"); },
+        [&] {
+          char zeichen = 'h';
+          if (::write(halt[1], &zeichen, 1) == 1) (void)!::read(weiter[0], &zeichen, 1);
+        });
+    ::_exit(!bereit || !h.Gefiltert ? 4 : (h.Angehalten ? 1 : 0) | (h.Ergebnis ? 2 : 0));
+  }
+  ::close(halt[1]);
+  ::close(weiter[0]);
+  char zeichen = 0;
+  if (kind > 0 && ::read(halt[0], &zeichen, 1) == 1) {
+    dazwischen();
+    (void)!::write(weiter[1], &zeichen, 1);
+  }
+  ::close(halt[0]);
+  ::close(weiter[1]);
+  int status = 0;
+  if (kind <= 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) ||
+      (WEXITSTATUS(status) & 4) != 0)
+    return std::nullopt;
+  return Angehalten{(WEXITSTATUS(status) & 1) != 0, (WEXITSTATUS(status) & 2) != 0};
+}
+
+// Everything the new version keeps of the file it replaces, or whether it is made as a new file,
+// is read from the one file that was checked. A classmate who exchanges his file, with an ACL entry
+// granting him writing, with the pupil's (RENAME_EXCHANGE) at any moment of her save leaves no
+// trace of it on her new version: it carries either her old file's rights or a new file's, and the
+// old files keep their own.
+TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
+  NurRoot();
+  struct Fall {
+    const char* Was;
+    Stand Ordner;
+    std::optional<std::string> Vorgabe;
+    mode_t Maske;
+    Stand Ihre;
+    Stand Seine;
+    // What a new file in the folder gets.
+    Stand NeueDatei;
+    std::optional<std::string> NeueListe;
+  };
+  const std::string ihreListe = Zugriffsliste(
+      {{kEigentuemer, 6}, {kBenutzer, 4, kLehrerin}, {kGruppe, 0}, {kMaske, 4}, {kAndere, 0}});
+  const Fall faelle[] = {
+      {"Ordner für alle, Umask 002",
+       {0, 0, 0777},
+       {},
+       002,
+       {kNiemand, kNiemandsGruppe, 0640},
+       {kMitschueler, kKlasse, 0666},
+       {kNiemand, kNiemandsGruppe, 0664},
+       {}},
+      {"Set-Group-ID-Klassenordner mit Vorgabeliste",
+       {kLehrerin, kKlasse, 02770},
+       Zugriffsliste(
+           {{kEigentuemer, 7}, {kBenutzer, 5, kLehrerin}, {kGruppe, 0}, {kMaske, 5}, {kAndere, 0}}),
+       002,
+       {kNiemand, kKlasse, 0640},
+       {kMitschueler, kKlasse, 0666},
+       {kNiemand, kKlasse, 0640},
+       Zugriffsliste({{kEigentuemer, 6},
+                      {kBenutzer, 5, kLehrerin},
+                      {kGruppe, 0},
+                      {kMaske, 4},
+                      {kAndere, 0}})},
+  };
+  const std::string seineListe = FuerDenMitschueler(6);
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    bool erreicht = true;
+    for (int aufruf = 1; erreicht; ++aufruf) {
+      SCOPED_TRACE("angehalten vor Aufruf " + std::to_string(aufruf));
+      ASSERT_LT(aufruf, 1000) << "die Speicherung endet nicht";
+      const fs::path ordner = Pfad(std::to_string(++nummer));
+      fs::create_directory(ordner);
+      ASSERT_EQ(::chown(ordner.c_str(), f.Ordner.Eigentuemer, f.Ordner.Gruppe), 0);
+      ASSERT_EQ(::chmod(ordner.c_str(), f.Ordner.Modus), 0);
+      if (f.Vorgabe &&
+          ::setxattr(ordner.c_str(), kVorgabe, f.Vorgabe->data(), f.Vorgabe->size(), 0) != 0)
+        GTEST_SKIP() << "das Dateisystem des Testordners kennt keine Zugriffslisten";
+      const fs::path ihre = ordner / "ZIRUZurad Sommer,Lena.tvw";
+      const fs::path seine = ordner / "seine.tvw";
+      for (const auto& [datei, inhalt, stand, liste] :
+           {std::tuple(ihre, "ihre", f.Ihre, ihreListe),
+            std::tuple(seine, "seine", f.Seine, seineListe)}) {
+        Ablegen(datei, inhalt, stand.Modus);
+        ASSERT_EQ(::chown(datei.c_str(), stand.Eigentuemer, stand.Gruppe), 0);
+        if (::setxattr(datei.c_str(), kZugriff, liste.data(), liste.size(), 0) != 0)
+          GTEST_SKIP() << "das Dateisystem des Testordners kennt keine Zugriffslisten";
+        ASSERT_EQ(StandVon(datei), stand);
+      }
+
+      const std::optional<Angehalten> lauf =
+          AlsNiemandAngehaltenSchreiben(ihre, {kKlasse}, f.Maske, aufruf, [&] {
+            EXPECT_TRUE(testhilfe::AlsBenutzer(kMitschueler, kMitschueler, {kKlasse}, [&] {
+              return ::syscall(SYS_renameat2, AT_FDCWD, seine.c_str(), AT_FDCWD, ihre.c_str(),
+                               RENAME_EXCHANGE) == 0;
+            }));
+          });
+      ASSERT_TRUE(lauf) << "der Schreiber ließ sich nicht anhalten";
+      erreicht = lauf->Erreicht;
+      // An exchange after the rename gives the new version the classmate's name, and the save
+      // fails where it comes before the look at the name that follows the rename.
+      bool neuDa = false;
+      for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        SCOPED_TRACE(eintrag.path().filename().string());
+        const std::optional<std::string> inhalt = Dateien::LesenDatei(eintrag.path());
+        const Stand stand = StandVon(eintrag.path());
+        const std::optional<std::string> liste = ListeVon(eintrag.path(), kZugriff);
+        if (inhalt == "ihre") {
+          EXPECT_EQ(stand, f.Ihre);
+          EXPECT_EQ(liste, ihreListe);
+        } else if (inhalt == "seine") {
+          EXPECT_EQ(stand, f.Seine);
+          EXPECT_EQ(liste, seineListe);
+        } else {
+          ASSERT_EQ(inhalt, "neu");
+          neuDa = true;
+          const bool wieIhre = stand == f.Ihre && liste == ihreListe;
+          const bool wieNeu = stand == f.NeueDatei && liste == f.NeueListe;
+          EXPECT_TRUE(wieIhre || wieNeu)
+              << testing::PrintToString(stand) << (liste ? " mit Zugriffsliste" : "");
+          EXPECT_NE(liste, seineListe);
+        }
+      }
+      if (lauf->Gespeichert) {
+        EXPECT_TRUE(neuDa);
+      }
+    }
   }
 }
 

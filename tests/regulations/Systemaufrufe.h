@@ -37,7 +37,7 @@ namespace intern {
 // A filter for the calling thread alone: the listed calls get `antwort`, every other call goes
 // through. The descriptor of its listener where the answer hands the call to one, else 0; -1 when
 // the system refused the filter.
-inline int FilterSetzen(std::initializer_list<long> aufrufe, std::uint32_t antwort) {
+inline int FilterSetzen(const std::vector<long>& aufrufe, std::uint32_t antwort) {
   std::vector<sock_filter> programm = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAufrufArchitektur, 1, 0),
@@ -61,7 +61,7 @@ inline int FilterSetzen(std::initializer_list<long> aufrufe, std::uint32_t antwo
 
 // Runs `arbeit` in a thread of its own in which the listed system calls fail with `fehler`, as a
 // disk or a file system would refuse them; its result.
-inline bool MitVerweigertenAufrufen(std::initializer_list<long> aufrufe, int fehler,
+inline bool MitVerweigertenAufrufen(const std::vector<long>& aufrufe, int fehler,
                                     const std::function<bool()>& arbeit) {
   bool gesetzt = false;
   bool ergebnis = false;
@@ -74,31 +74,60 @@ inline bool MitVerweigertenAufrufen(std::initializer_list<long> aufrufe, int feh
   return ergebnis;
 }
 
-// Runs `arbeit` in a thread of its own and holds it up at the first of the listed system calls,
-// before the system acts on it: `dazwischen` runs then, as another process would in that moment,
-// and the call goes on as the work made it. Its result.
-inline bool VorDemAufruf(std::initializer_list<long> aufrufe, const std::function<bool()>& arbeit,
-                         const std::function<void()>& dazwischen) {
+// Where a piece of work is held up: at the `Nummer`-th of the calls `Vor`, counted from the first
+// of the calls `Nach` on (from the start where `Nach` is empty). A call of `Nach` has run when the
+// next call is held.
+struct Haltestelle {
+  std::vector<long> Vor;
+  int Nummer = 1;
+  std::vector<long> Nach = {};
+};
+
+struct Halt {
+  bool Ergebnis = false;
+  // Whether the system took the filter, and whether the work came to the call.
+  bool Gefiltert = false;
+  bool Angehalten = false;
+};
+
+// Runs `arbeit` in a thread of its own and holds it up at the call `stelle` names, before the
+// system acts on it: `dazwischen` runs then, as another process would in that moment, and the call
+// goes on as the work made it. Reports through its result only, so that a child process may use it.
+inline Halt AnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& arbeit,
+                        const std::function<void()>& dazwischen) {
+  std::vector<long> aufrufe = stelle.Vor;
+  aufrufe.insert(aufrufe.end(), stelle.Nach.begin(), stelle.Nach.end());
+  const auto unter = [](const std::vector<long>& liste, long aufruf) {
+    for (const long a : liste)
+      if (a == aufruf) return true;
+    return false;
+  };
   std::atomic<int> zuhoerer{-2};
   std::atomic<bool> fertig{false};
-  bool ergebnis = false;
+  Halt halt;
   std::thread arbeiter([&] {
     const int fd = intern::FilterSetzen(aufrufe, SECCOMP_RET_USER_NOTIF);
     zuhoerer = fd;
-    if (fd >= 0) ergebnis = arbeit();
+    if (fd >= 0) halt.Ergebnis = arbeit();
     fertig = true;
   });
   while (zuhoerer == -2)
     std::this_thread::yield();
   const int fd = zuhoerer;
-  bool angehalten = false;
+  halt.Gefiltert = fd >= 0;
+  bool gezaehlt = stelle.Nach.empty();
+  int gesehen = 0;
   while (fd >= 0 && !fertig) {
     pollfd warten{fd, POLLIN, 0};
     if (::poll(&warten, 1, 20) <= 0 || (warten.revents & POLLIN) == 0) continue;
     seccomp_notif aufruf{};
     if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &aufruf) != 0) continue;
-    if (!angehalten) dazwischen();
-    angehalten = true;
+    const long nummer = aufruf.data.nr;
+    if (gezaehlt && !halt.Angehalten && unter(stelle.Vor, nummer) && ++gesehen == stelle.Nummer) {
+      dazwischen();
+      halt.Angehalten = true;
+    }
+    gezaehlt = gezaehlt || unter(stelle.Nach, nummer);
     seccomp_notif_resp weiter{};
     weiter.id = aufruf.id;
     weiter.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
@@ -106,9 +135,16 @@ inline bool VorDemAufruf(std::initializer_list<long> aufrufe, const std::functio
   }
   arbeiter.join();
   if (fd >= 0) ::close(fd);
-  EXPECT_GE(fd, 0) << "das System nimmt keinen Filter für Systemaufrufe an";
-  EXPECT_TRUE(angehalten) << "die Arbeit kam nicht an den Aufruf";
-  return ergebnis;
+  return halt;
+}
+
+// AnhaltenBei at the first of the listed calls, its failures the test's own; the work's result.
+inline bool VorDemAufruf(std::initializer_list<long> aufrufe, const std::function<bool()>& arbeit,
+                         const std::function<void()>& dazwischen) {
+  const Halt halt = AnhaltenBei({aufrufe}, arbeit, dazwischen);
+  EXPECT_TRUE(halt.Gefiltert) << "das System nimmt keinen Filter für Systemaufrufe an";
+  EXPECT_TRUE(halt.Angehalten) << "die Arbeit kam nicht an den Aufruf";
+  return halt.Ergebnis;
 }
 
 }  // namespace ziru::testhilfe
