@@ -3,6 +3,7 @@
 #include "pupil/Wahldatei.h"
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,8 @@
 #include "pupil/SprachKurs.h"
 #include "pupil/WahldateiLesen.h"
 #include "regulations/Dateien.h"
+#include "regulations/Dateitesthilfen.h"
+#include "regulations/Systemaufrufe.h"
 #include "regulations/Texthilfen.h"
 
 namespace ziru {
@@ -159,6 +162,35 @@ TEST_F(WahldateiSchreibenTest, FelderLesenSichZurueck) {
     testhilfe::WahldateiPruefen(datei, sprachen, *s);
     s->Geaendert();
   }
+}
+
+// The bytes handed on are the ones the save wrote, not what the name holds once the save is done:
+// whoever may write a class folder without the sticky bit can put another file under the choice
+// file's name the moment after the rename, before the save has returned, and the mail must not
+// carry that file (the pupil's own mail settings, say).
+TEST_F(WahldateiSchreibenTest, GibtDieGeschriebenenBytesWeiterNichtWasDanachUnterDemNamenSteht) {
+  auto s = Geaenderter();
+  const fs::path datei = zOrdner / "ZIRUZurad Groesse,Joerg.tvw";
+  const fs::path beiseite = zOrdner / "beiseite.tvw";
+  std::optional<std::string> geschrieben;
+  const testhilfe::Halt halt = testhilfe::AnhaltenBei(
+      {.Vor = {SYS_close, SYS_openat, SYS_open}, .Nach = {SYS_rename, SYS_renameat, SYS_renameat2}},
+      [&] {
+        geschrieben = WahldateiSpeichern(datei, true, *s);
+        return geschrieben.has_value();
+      },
+      [&] {
+        fs::rename(datei, beiseite);
+        testhilfe::Ablegen(datei, "SMTPPasswort=geheim\n", 0600);
+      });
+
+  ASSERT_TRUE(halt.Gefiltert) << "das System nimmt keinen Filter für Systemaufrufe an";
+  ASSERT_TRUE(halt.Angehalten) << "die Speicherung kam nach dem Umbenennen an keinen Aufruf mehr";
+  ASSERT_TRUE(halt.Ergebnis);
+  EXPECT_EQ(Dateien::LesenDatei(datei), "SMTPPasswort=geheim\n");
+  EXPECT_EQ(geschrieben, Dateien::LesenDatei(beiseite));
+  testhilfe::WahldateiPruefen(beiseite, true, *s);
+  EXPECT_FALSE(s->istGeaendert);
 }
 
 // Writing the record into memory saves nothing: a write that fails leaves the pupil with its
