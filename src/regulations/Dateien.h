@@ -26,6 +26,9 @@ std::optional<std::string> LesenDatei(const std::filesystem::path& datei);
 // process's user in a folder that has the sticky bit or that neither its group nor others may
 // write: in a folder that others may write, a link planted by a classmate, or the pupil's own link
 // that a classmate renamed, would otherwise lead the pupil's save over a file of the pupil's own.
+// No link at all is followed in a folder on the way that anyone but root, this process's user and
+// the owners of the folders above it may have put there under its name (a classmate's folder under
+// the name of the teacher's), nor in anything below it.
 // nullopt when that file may not be replaced: a file whose owner may not write it (made
 // read-only; root is held to that too), a file this process may not write, anything that is no
 // regular file (a device such as /dev/null, a FIFO, a socket, a folder), a link that is not
@@ -80,7 +83,8 @@ class Ersatzdatei {
   std::optional<std::string> Inhalt() const;
 
   // Hands the bytes to the disk (so that a crash overtaking the rename never leaves the target
-  // empty), gives the file what the one it replaces had where it keeps that file's owner (the
+  // empty), gives the file what the one it replaces had, read from the very file checked just
+  // before, never by its name a second time, where it keeps that file's owner (the
   // writer's own file, or any when root writes: mode, access ACL, owner, and the group as far as
   // the system lets this process give it), otherwise what a new file gets (another user's file
   // passes on none of the rights that user granted), and renames it over the target. False when any
