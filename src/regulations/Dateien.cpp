@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -252,12 +253,16 @@ struct Altdatei {
 };
 
 // Whether this process may write the file behind the descriptor. The system asks the very file
-// where it can (AT_EMPTY_PATH); a system that cannot (before Linux 5.8) is asked by the name, which
-// decides only whether the save goes on: the rights come from the descriptor either way.
+// where it can (AT_EMPTY_PATH); a system that cannot (before Linux 5.8, or a container whose call
+// filter answers the newer call with EPERM) is asked by the name, which decides only whether the
+// save goes on: the rights come from the descriptor either way. An immutable file, the other cause
+// of EPERM, is refused by the name as well.
 bool Beschreibbar(int fd, int ordner, const std::string& name) {
   if (::faccessat(fd, "", W_OK, AT_EMPTY_PATH) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  return ::faccessat(ordner, name.c_str(), W_OK, 0) == 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != EPERM) return false;
+  // The C library's faccessat tries the newer call first, whatever its flags: the older one is
+  // asked directly.
+  return ::syscall(SYS_faccessat, ordner, name.c_str(), W_OK) == 0;
 }
 
 // Whether the folder's entry may be replaced: it is not there yet, or it is a regular file that

@@ -519,6 +519,44 @@ TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
   }
 }
 
+// A system without the call that asks a descriptor whether it may be written (before Linux 5.8), or
+// a container whose call filter answers it with EPERM, still saves: the file is then asked by its
+// name, and one the writer may not write is still refused.
+TEST_F(Dateirechte, OhneDenNeuerenZugriffsaufrufFragtDerSchreiberDenNamen) {
+  NurRoot();
+  struct Fall {
+    const char* Was;
+    int Fehler;
+    Stand Alt;
+    bool Gespeichert;
+  };
+  const Fall faelle[] = {
+      {"eigene Datei, Aufruf unbekannt", ENOSYS, {kNiemand, kNiemandsGruppe, 0644}, true},
+      {"eigene Datei, Aufruf verweigert", EPERM, {kNiemand, kNiemandsGruppe, 0644}, true},
+      {"Datei von root, Aufruf unbekannt", ENOSYS, {0, 0, 0644}, false},
+      {"Datei von root, Aufruf verweigert", EPERM, {0, 0, 0644}, false},
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = Pfad(std::to_string(++nummer));
+    fs::create_directory(ordner);
+    ASSERT_EQ(::chmod(ordner.c_str(), 0777), 0);
+    const fs::path ziel = ordner / "ZIRUZurad.tvl";
+    Ablegen(ziel, "alt", f.Alt.Modus);
+    ASSERT_EQ(::chown(ziel.c_str(), f.Alt.Eigentuemer, f.Alt.Gruppe), 0);
+
+    const bool gespeichert = testhilfe::AlsBenutzer(kNiemand, kNiemandsGruppe, {}, [&] {
+      return testhilfe::MitVerweigertenAufrufen(
+          {SYS_faccessat2}, f.Fehler, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
+    });
+
+    EXPECT_EQ(gespeichert, f.Gespeichert);
+    EXPECT_EQ(Dateien::LesenDatei(ziel), f.Gespeichert ? "neu" : "alt");
+    EXPECT_EQ(StandVon(ziel), f.Alt);
+  }
+}
+
 // Runs the work in a child process as root of a user namespace of its own in which root is the
 // only user: a file of anyone else has an owner that root there cannot give a file. The work's
 // success; nothing where no such namespace can be made.
