@@ -211,7 +211,7 @@ TEST_F(Dateirechte, NurDieEigeneDateiGibtIhreRechteWeiter) {
     Stand Neu;
     std::optional<std::string> NeuListe;
   };
-  const Stand fuerAlle{0, 0, 0777};
+  const Stand fuerAlle{0, kKlasse, 0777};
   const Stand derMitschueler{kMitschueler, kMitschueler, 0666};
   const Fall faelle[] = {
       {"eigene Datei im gemeinsamen Ordner der Lehrer",
@@ -431,7 +431,7 @@ TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
       {{kEigentuemer, 6}, {kBenutzer, 4, kLehrerin}, {kGruppe, 0}, {kMaske, 4}, {kAndere, 0}});
   const Fall faelle[] = {
       {"Ordner für alle, Umask 002",
-       {0, 0, 0777},
+       {0, kKlasse, 0777},
        {},
        002,
        {kNiemand, kNiemandsGruppe, 0640},

@@ -83,8 +83,8 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
     // The writer's groups besides its own.
     std::vector<gid_t> Gruppen = {};
   };
-  const Stand sticky{0, 0, 01777};
-  const Stand offen{0, 0, 0777};
+  const Stand sticky{0, kKlasse, 01777};
+  const Stand offen{0, kKlasse, 0777};
   const std::string notizen = "/lena/notizen.txt";
   const std::string wahl = std::string("klasse/") + kWahldatei;
   const Fall faelle[] = {
