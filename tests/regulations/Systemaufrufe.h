@@ -103,13 +103,19 @@ inline Halt AnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& 
     return false;
   };
   std::atomic<int> zuhoerer{-2};
-  std::atomic<bool> fertig{false};
   Halt halt;
   std::thread arbeiter([&] {
     const int fd = intern::FilterSetzen(aufrufe, SECCOMP_RET_USER_NOTIF);
     zuhoerer = fd;
     if (fd >= 0) halt.Ergebnis = arbeit();
-    fertig = true;
+  });
+  // The thread's calls are answered until it has ended, not only until its work is done: its own
+  // end makes listed calls too (the sanitizers' checks close descriptors), which would otherwise
+  // wait for an answer for ever.
+  std::atomic<bool> beendet{false};
+  std::thread waechter([&] {
+    arbeiter.join();
+    beendet = true;
   });
   while (zuhoerer == -2)
     std::this_thread::yield();
@@ -117,7 +123,7 @@ inline Halt AnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& 
   halt.Gefiltert = fd >= 0;
   bool gezaehlt = stelle.Nach.empty();
   int gesehen = 0;
-  while (fd >= 0 && !fertig) {
+  while (fd >= 0 && !beendet) {
     pollfd warten{fd, POLLIN, 0};
     if (::poll(&warten, 1, 20) <= 0 || (warten.revents & POLLIN) == 0) continue;
     seccomp_notif aufruf{};
@@ -133,7 +139,7 @@ inline Halt AnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& 
     weiter.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
     ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &weiter);
   }
-  arbeiter.join();
+  waechter.join();
   if (fd >= 0) ::close(fd);
   return halt;
 }
