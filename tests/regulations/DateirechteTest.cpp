@@ -381,8 +381,7 @@ std::optional<Angehalten> AlsNiemandAngehaltenSchreiben(const fs::path& ziel,
   if (kind == 0) {
     ::close(halt[0]);
     ::close(weiter[1]);
-    const bool bereit = ::setgroups(gruppen.size(), gruppen.data()) == 0 &&
-                        ::setgid(kNiemandsGruppe) == 0 && ::setuid(kNiemand) == 0;
+    const bool bereit = testhilfe::BenutzerWerden(kNiemand, kNiemandsGruppe, gruppen);
     ::umask(maske);
     const testhilfe::Halt h = testhilfe::AnhaltenBei(
         {kDateiaufrufe, nummer},

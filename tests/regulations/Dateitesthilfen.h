@@ -66,14 +66,20 @@ inline std::vector<std::string> Baum(const std::filesystem::path& ordner) {
   return eintraege;
 }
 
+// Makes this (child) process the given user and group, a member of the given groups besides;
+// whether it is. Root stays root.
+inline bool BenutzerWerden(uid_t benutzer, gid_t gruppe, const std::vector<gid_t>& gruppen) {
+  return benutzer == 0 || (::setgroups(gruppen.size(), gruppen.data()) == 0 &&
+                           ::setgid(gruppe) == 0 && ::setuid(benutzer) == 0);
+}
+
 // Runs the work in a child process as the given user and group, a member of the given groups
 // besides; true when it succeeded. Root's work runs as root.
 inline bool AlsBenutzer(uid_t benutzer, gid_t gruppe, std::vector<gid_t> gruppen,
                         const std::function<bool()>& arbeit) {
   const pid_t kind = ::fork();
   if (kind == 0) {
-    const bool bereit = benutzer == 0 || (::setgroups(gruppen.size(), gruppen.data()) == 0 &&
-                                          ::setgid(gruppe) == 0 && ::setuid(benutzer) == 0);
+    const bool bereit = BenutzerWerden(benutzer, gruppe, gruppen);
     ::_exit(bereit && arbeit() ? 0 : 1);
   }
   int status = 0;
