@@ -12,6 +12,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -98,9 +99,7 @@ inline Halt AnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& 
   std::vector<long> aufrufe = stelle.Vor;
   aufrufe.insert(aufrufe.end(), stelle.Nach.begin(), stelle.Nach.end());
   const auto unter = [](const std::vector<long>& liste, long aufruf) {
-    for (const long a : liste)
-      if (a == aufruf) return true;
-    return false;
+    return std::ranges::find(liste, aufruf) != liste.end();
   };
   std::atomic<int> zuhoerer{-2};
   Halt halt;
