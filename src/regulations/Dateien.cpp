@@ -88,6 +88,9 @@ struct Ort {
   Deskriptor Ordner;
   std::filesystem::path Ordnerpfad;
   std::string Name;
+  // Whether the folder counts (OrdnerZaehlt): only then can what stands in it under the name have
+  // been put there by no one but root, the writer and the owners of the folders on the way.
+  bool Zaehlt = false;
 };
 
 // The step itself, not what it leads to: a link is opened as the link, so that its owner and its
@@ -96,39 +99,47 @@ Deskriptor StufeOeffnen(int ordner, const char* name) {
   return Deskriptor(::openat(ordner, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// Whether a link in a folder that counts (OrdnerZaehlt) may be followed: the system's own rule for
-// links in sticky folders all may write, here in every folder, since this program, not the system,
-// follows the link. A link that root or the folder's owner made leads where they meant; one of
-// anyone else may have been planted to lead a save over a file of the writer's own. The writer's
-// own link counts only where no one but the folder's owner and root can have given it its name: in
-// a folder with the sticky bit, where only a link's owner, the folder's owner and root may rename
-// it, or in one that neither its group nor others may write (an ACL that lets anyone else write
-// shows in the group bits, which then stand for its mask). In any other folder whoever may write it
-// can rename any entry, and so move the pupil's link to her notes under the name of her choice
-// file.
-bool VerweisFolgbar(const struct stat& verweis, int ordner) {
-  if (verweis.st_uid == 0) return true;
+// Whether neither a folder's group nor others may write it: then only its owner (and root) can
+// put anything in it or rename anything in it. An ACL entry that lets anyone else write shows in
+// the group bits, which then stand for its mask.
+bool Geschlossen(const struct stat& ordner) {
+  return (ordner.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether the folder held open is trusted: it counts (OrdnerZaehlt, `zaehlt` as it was judged on
+// the way) and is itself closed, as it is now.
+bool Vertraut(int ordner, bool zaehlt) {
   struct stat besitz {};
-  if (::fstat(ordner, &besitz) != 0) return false;
-  if (verweis.st_uid == besitz.st_uid) return true;
-  const bool vonAnderenUmbenennbar =
-      (besitz.st_mode & S_ISVTX) == 0 && (besitz.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  return verweis.st_uid == ::geteuid() && !vonAnderenUmbenennbar;
+  return zaehlt && ::fstat(ordner, &besitz) == 0 && Geschlossen(besitz);
+}
+
+// Whether a link may be followed in the folder that holds it, judged whether the folder counts
+// (OrdnerZaehlt): only in a folder that counts and is itself closed, and there only a link of
+// root's, of the folder's owner or of the writer. In a folder that others may write, sticky or
+// not, no link at all: whoever may write it can move a link of anyone's in under any free name
+// (a link needs no right of its own to be moved), the pupil's own link to her notes from a folder
+// she shares with him, say, or the teacher's; the sticky bit only keeps him from renaming what
+// is there. A link in a closed folder was put there by its owner or root, and of theirs only
+// their own links and the writer's lead where one of them meant.
+bool VerweisFolgbar(const struct stat& verweis, int ordner, bool zaehlt) {
+  struct stat besitz {};
+  if (!zaehlt || ::fstat(ordner, &besitz) != 0 || !Geschlossen(besitz)) return false;
+  return verweis.st_uid == 0 || verweis.st_uid == besitz.st_uid || verweis.st_uid == ::geteuid();
 }
 
 // Whether a folder inside a folder that counts counts too: whether no one but root, the writer and
 // the owners of the folders that count above it can have put it there under its name. Only the
-// owner of a folder that neither its group nor others may write can put anything in it. In any
-// other folder the one inside must be root's or the holding folder's owner's, or the writer's own
-// where the sticky bit keeps others from renaming what is not theirs. Otherwise a classmate who
-// renamed the teacher's subfolder of the class folder away and made one of his own under its name,
-// or who moved the pupil's own folder there, would have his links taken for the folder owner's,
-// or the pupil's links taken for ones she placed there herself.
+// owner of a closed folder can put anything in it. Into any other folder, sticky or not, whoever
+// may write it can move a folder he may write, or rename one there to the name on the way (the
+// teacher's folder with the teacher's link, say, where the sticky bit is missing). Only the sticky
+// bit keeps him from renaming what is not his, and a folder that others may not write cannot be
+// moved into another folder by them: in a sticky folder a closed folder of root's, of the holding
+// folder's owner or of the writer counts.
 bool OrdnerZaehlt(const struct stat& halter, const struct stat& ordner) {
-  const bool geschlossen = (halter.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  if (Geschlossen(halter)) return true;
   const bool sticky = (halter.st_mode & S_ISVTX) != 0;
-  return geschlossen || ordner.st_uid == 0 || ordner.st_uid == halter.st_uid ||
-         (sticky && ordner.st_uid == ::geteuid());
+  return sticky && Geschlossen(ordner) &&
+         (ordner.st_uid == 0 || ordner.st_uid == halter.st_uid || ordner.st_uid == ::geteuid());
 }
 
 // A folder on the way of a name, as it was judged: in one that does not count, and in everything
@@ -164,16 +175,15 @@ void StufenAuflegen(const std::filesystem::path& pfad, std::vector<std::string>&
 }
 
 // Follows the name step by step, from a folder held open to the next, as the system would, but
-// follows a symbolic link, in a folder on the way or at the end, only in a folder that counts and
-// only as VerweisFolgbar allows: the rename must replace the file a link leads to, not the link, or
-// the link's target would keep the old bytes and the next read through the link would find them. A
-// link that leads nowhere yet gives the file it would create. The start of the name counts (the
-// working folder for a relative name, / for an absolute one, and / again for a link's absolute
-// target); a folder inside one that counts is judged by OrdnerZaehlt, and `..` goes back to the
-// folder the way came from with its judgement, or, above the start, counts as the start does.
-// Nothing for a link it may not follow, a loop, a link that cannot be read, a step on the way that
-// is no folder, or a folder that was moved away from under the name while it was followed (its
-// `..` is no longer the folder the way came from).
+// follows a symbolic link, in a folder on the way or at the end, only as VerweisFolgbar allows: the
+// rename must replace the file a link leads to, not the link, or the link's target would keep the
+// old bytes and the next read through the link would find them. A link that leads nowhere yet gives
+// the file it would create. The start of the name counts (the working folder for a relative name, /
+// for an absolute one, and / again for a link's absolute target); a folder inside one that counts
+// is judged by OrdnerZaehlt, and `..` goes back to the folder the way came from with its judgement,
+// or, above the start, counts as the start does. Nothing for a link it may not follow, a loop, a
+// link that cannot be read, a step on the way that is no folder, or a folder that was moved away
+// from under the name while it was followed (its `..` is no longer the folder the way came from).
 std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
   const char* anfang = datei.is_absolute() ? "/" : ".";
   Ort ort{StufeOeffnen(AT_FDCWD, anfang), datei.is_absolute() ? "/" : "", {}};
@@ -204,7 +214,7 @@ std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
       return std::nullopt;
     }
     if (S_ISLNK(eintrag.st_mode)) {
-      if (!weg.back().Zaehlt || ++gefolgt > kVerweistiefe || !VerweisFolgbar(eintrag, *ort.Ordner))
+      if (++gefolgt > kVerweistiefe || !VerweisFolgbar(eintrag, *ort.Ordner, weg.back().Zaehlt))
         return std::nullopt;
       const std::optional<std::string> ziel = VerweisLesen(*naechste, eintrag.st_size);
       if (!ziel) return std::nullopt;
@@ -217,6 +227,7 @@ std::optional<Ort> Aufloesen(const std::filesystem::path& datei) {
       StufenAuflegen(zielpfad, stufen);
     } else if (letzte) {
       ort.Name = stufe;
+      ort.Zaehlt = weg.back().Zaehlt;
       return ort;
     } else if (S_ISDIR(eintrag.st_mode)) {
       if (stufe == "..") {
@@ -396,26 +407,48 @@ bool NeueDateirechte(int fd, int ordner) {
   return ModusSetzen(fd, 0666 & ~Dateimaske(), 0777);
 }
 
+// What the writer's own file gives its new version in a folder that is not trusted: whatever
+// stands there under the name may have been moved in by someone else, the writer's own file
+// included (a classmate moves the pupil's group-work file, with an ACL entry for him or mode 0666,
+// from a folder they share under her choice file's name). So it gives nothing a new file would
+// not have: the folder's default ACL where it has one, else its old mode narrowed to what a new
+// file's mode allows (0666 less the umask), none of its ACL entries and no set-ID bit; the group
+// is the one a new file gets. A pupil's 0600 file stays 0600, and nothing widens.
+bool EingeengteRechte(int fd, int ordner, const struct stat& alt) {
+  if (Vorgabeliste(ordner)) return NeueDateirechte(fd, ordner);
+  if (Zugriffsliste(fd, kZugriffsliste) && ::fremovexattr(fd, kZugriffsliste) != 0 &&
+      errno != ENODATA)
+    return false;
+  const mode_t rechte = alt.st_mode & 0666 & ~Dateimaske();
+  return ModusSetzen(fd, rechte, rechte);
+}
+
 // Gives the new file, through its descriptor, what the file it replaces had, where it can keep
-// that file's owner: the writer's own file, or any file when root writes. Root hands the file to
-// the old owner and group first, while it is still 0600 and carries no ACL of the old file's, so
-// that where the system refuses (an owner that root's user namespace does not know) nothing has
-// been passed on and the file is made as a new one. Then come the access ACL and the mode, and on
-// the writer's own file the group, where the writer belongs to it. The set-ID bits come last, since
-// a change of owner or group clears them; the set-group-ID bit only where the file kept the group
-// it stands for, or others could run it as the writer's group.
-// Another user's file, replaced by a user other than root, passes on nothing: the new version is
-// the writer's own and made as a new file would be (NeueDateirechte), and not given the old group.
-// Its mode, ACL, group and set-ID bits were granted by that other user: a classmate's 0666 file
-// put under the pupil's name, or one with an ACL entry or a group of his, would otherwise leave
-// him the pupil's handed-in file to rewrite. Everything, whether the owner is kept too, is read
-// from the one file that was checked (Altdatei). A file with nothing to replace (`ersetzt` empty)
-// gets what a new file gets.
-bool RechteUebernehmen(int fd, int ordner, const std::optional<Altdatei>& ersetzt) {
+// that file's owner: the writer's own file, or any file when root writes, in a trusted folder
+// (`vertraut`: one that counts and that neither its group nor others may write, so that no one but
+// its owner and root can have put the file there). Root hands the file to the old owner and group
+// first, while it is still 0600 and carries no ACL of the old file's, so that where the system
+// refuses (an owner that root's user namespace does not know) nothing has been passed on and the
+// file is made as a new one. Then come the access ACL and the mode, and on the writer's own file
+// the group, where the writer belongs to it. The set-ID bits come last, since a change of owner or
+// group clears them; the set-group-ID bit only where the file kept the group it stands for, or
+// others could run it as the writer's group.
+// Another user's file, replaced by a user other than root or in a folder that is not trusted,
+// passes on nothing: the new version is the writer's own and made as a new file would be
+// (NeueDateirechte), and not given the old group. Its mode, ACL, group and set-ID bits were
+// granted by that other user: a classmate's 0666 file put under the pupil's name, or one with an
+// ACL entry or a group of his, would otherwise leave him the pupil's handed-in file to rewrite.
+// The writer's own file in a folder that is not trusted gives only what EingeengteRechte allows.
+// Everything, whether the owner is kept too, is read from the one file that was checked
+// (Altdatei). A file with nothing to replace (`ersetzt` empty) gets what a new file gets.
+bool RechteUebernehmen(int fd, int ordner, const std::optional<Altdatei>& ersetzt, bool vertraut) {
   if (!ersetzt) return NeueDateirechte(fd, ordner);
   const struct stat& alt = ersetzt->Stand;
   struct stat neu {};
   if (::fstat(fd, &neu) != 0) return false;
+  if (!vertraut)
+    return neu.st_uid == alt.st_uid ? EingeengteRechte(fd, ordner, alt)
+                                    : NeueDateirechte(fd, ordner);
   if (neu.st_uid != alt.st_uid && (::geteuid() != 0 || ::fchown(fd, alt.st_uid, alt.st_gid) != 0))
     return NeueDateirechte(fd, ordner);
   if (const std::optional<std::string> liste = Zugriffsliste(*ersetzt->Fd, kZugriffsliste)) {
@@ -516,6 +549,7 @@ Ersatzdatei::Ersatzdatei(const std::filesystem::path& datei) {
   std::optional<Ort> ort = Schreibort(datei);
   if (!ort) return;
   zOrdner = std::move(ort->Ordner);
+  zZaehlt = ort->Zaehlt;
   zName = std::move(ort->Name);
   zStrom = NeueTemporaereDatei(*zOrdner, zTemporaerName);
   if (zStrom) zTemporaer = ort->Ordnerpfad / zTemporaerName;
@@ -565,7 +599,7 @@ bool Ersatzdatei::Einsetzen() {
   // last, just before the rename, so that it is this file that takes the target's place.
   std::optional<Altdatei> alt;
   const bool bereit = geleert && geschlossen && *fd >= 0 && Ersetzbar(*zOrdner, zName, alt) &&
-                      RechteUebernehmen(*fd, *zOrdner, alt) &&
+                      RechteUebernehmen(*fd, *zOrdner, alt, Vertraut(*zOrdner, zZaehlt)) &&
                       NameFuehrtZu(*zOrdner, zTemporaerName, *fd);
   // rename replaces the target in one step on the same file system, which the same folder
   // ensures. It goes by the name, though, and whoever may write a folder without the sticky bit

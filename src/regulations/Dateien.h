@@ -21,14 +21,17 @@ std::optional<std::string> LesenDatei(const std::filesystem::path& datei);
 // Where a file written under this name goes, and whether it may go there: the one place that
 // decides it for every file the program writes. The name's symbolic links, in its folders and at
 // its end, are followed to the file they lead to (a link that leads nowhere yet gives the file it
-// would create), so the file is written at the link's target and the link stays. A link is
-// followed only when it belongs to root or to the owner of the folder that holds it, or to this
-// process's user in a folder that has the sticky bit or that neither its group nor others may
-// write: in a folder that others may write, a link planted by a classmate, or the pupil's own link
-// that a classmate renamed, would otherwise lead the pupil's save over a file of the pupil's own.
-// No link at all is followed in a folder on the way that anyone but root, this process's user and
-// the owners of the folders above it may have put there under its name (a classmate's folder under
-// the name of the teacher's), nor in anything below it.
+// would create), so the file is written at the link's target and the link stays. Each step is
+// asked who may have put it there under its name. A folder counts where only root, this process's
+// user and the owners of the counted folders above it can have: the start of the name counts (the
+// working folder, or / for an absolute name and a link's absolute target), and a folder inside one
+// that counts counts where that one is closed (neither its group nor others may write it), or has
+// the sticky bit and the folder inside is closed and root's, that one's owner's or this user's. A
+// link is followed only in a folder that counts and is closed, and only root's, the folder owner's
+// or this user's: in a folder that others may write, sticky or not, anyone who may write it can
+// move a link of anyone's in under the name (the pupil's own link to her notes, from a folder she
+// shares with a classmate), so none is followed there, nor anywhere below a folder that does not
+// count. A plain file may still be written there.
 // nullopt when that file may not be replaced: a file whose owner may not write it (made
 // read-only; root is held to that too), a file this process may not write, anything that is no
 // regular file (a device such as /dev/null, a FIFO, a socket, a folder), a link that is not
@@ -87,12 +90,16 @@ class Ersatzdatei {
   // before, never by its name a second time, where it keeps that file's owner (the
   // writer's own file, or any when root writes: mode, access ACL, owner, and the group as far as
   // the system lets this process give it), otherwise what a new file gets (another user's file
-  // passes on none of the rights that user granted), and renames it over the target. False when any
-  // step fails, the target can no longer be replaced, or the temporary name no longer leads to this
-  // file: the target then stays as it was, and the temporary file is removed unless its name was
-  // taken by something else, which is left alone. False as well when, after the rename, the
-  // target's name does not lead to this file: whoever may write the folder swapped something in
-  // under the temporary name in between, and that, not this file, took the target's place.
+  // passes on none of the rights that user granted), and renames it over the target. In a folder
+  // whose file anyone but its owner may have moved there (one that does not count or that others
+  // may write) the new version gets nothing a new file would not have: the writer's own file passes
+  // on only its mode, narrowed to what a new file's mode allows, or the folder's default ACL. False
+  // when any step fails, the target can no longer be replaced, or the temporary name no longer
+  // leads to this file: the target then stays as it was, and the temporary file is removed unless
+  // its name was taken by something else, which is left alone. False as well when, after the
+  // rename, the target's name does not lead to this file: whoever may write the folder swapped
+  // something in under the temporary name in between, and that, not this file, took the target's
+  // place.
   bool Einsetzen();
 
  private:
@@ -101,6 +108,9 @@ class Ersatzdatei {
   // The target's folder, held open, and the names of the target and of the file in the making in
   // it.
   Deskriptor zOrdner;
+  // Whether the folder counted on the way to it: what stands in it under the name then passes its
+  // rights on where the folder is closed too.
+  bool zZaehlt = false;
   std::string zName;
   std::string zTemporaerName;
   std::filesystem::path zTemporaer;

@@ -187,17 +187,27 @@ TEST_F(Dateirechte, RootBehaeltEigentuemerGruppeUndModus) {
 }
 
 // A writer other than root keeps its own file's mode, whatever the umask, and its group where it
-// belongs to it, so a shared folder's file stays the group's. Another user's file under the name
+// belongs to it, in a folder that no one else may write. Another user's file under the name
 // passes on nothing that user granted: the new version is the writer's own and made as a new file
 // would be, 0666 less the umask or what the folder's default ACL gives, with the group a new file
 // gets, no ACL of the old file's and no set-ID bits. Otherwise a classmate who put a file of his
-// under the pupil's name could rewrite what she handed in.
+// under the pupil's name could rewrite what she handed in. In a folder others may write, sticky or
+// not, the writer's own file may have been moved there by a classmate too (her group-work file
+// with an ACL entry for him, or her 0666 file): it passes on no more than a new file would get,
+// its mode narrowed to 0666 less the umask, no ACL entry, no set-ID bit, a new file's group, or
+// the folder's default ACL.
 TEST_F(Dateirechte, NurDieEigeneDateiGibtIhreRechteWeiter) {
   NurRoot();
   const std::string vorgabe = Zugriffsliste(
       {{kEigentuemer, 7}, {kBenutzer, 7, kNiemand}, {kGruppe, 5}, {kMaske, 7}, {kAndere, 5}});
   const std::string geerbt = Zugriffsliste(
       {{kEigentuemer, 6}, {kBenutzer, 7, kNiemand}, {kGruppe, 5}, {kMaske, 6}, {kAndere, 4}});
+  // The pupil's own group-work file: an ACL entry lets her classmate write it.
+  const std::string gruppenarbeit = Zugriffsliste(
+      {{kEigentuemer, 6}, {kBenutzer, 6, kMitschueler}, {kGruppe, 4}, {kMaske, 6}, {kAndere, 4}});
+  // A file its owner may write but not read: its ACL is read through the descriptor's own name.
+  const std::string nurSchreiben = Zugriffsliste(
+      {{kEigentuemer, 2}, {kBenutzer, 6, kMitschueler}, {kGruppe, 0}, {kMaske, 6}, {kAndere, 0}});
   struct Fall {
     const char* Was;
     Stand Ordner;
@@ -212,10 +222,13 @@ TEST_F(Dateirechte, NurDieEigeneDateiGibtIhreRechteWeiter) {
     std::optional<std::string> NeuListe;
   };
   const Stand fuerAlle{0, kKlasse, 0777};
+  const Stand klasse3770{kLehrerin, kKlasse, 03770};
+  // The writer's own folder, which no one else may write, with the teachers' group.
+  const Stand eigener{kNiemand, kLehrer, 0755};
   const Stand derMitschueler{kMitschueler, kMitschueler, 0666};
   const Fall faelle[] = {
-      {"eigene Datei im gemeinsamen Ordner der Lehrer",
-       {0, kLehrer, 0775},
+      {"eigene Datei im eigenen Ordner",
+       eigener,
        {},
        {kNiemand, kLehrer, 0664},
        {},
@@ -223,8 +236,8 @@ TEST_F(Dateirechte, NurDieEigeneDateiGibtIhreRechteWeiter) {
        077,
        {kNiemand, kLehrer, 0664},
        {}},
-      {"eigene Datei mit Set-User-ID und Set-Group-ID",
-       {0, kLehrer, 0775},
+      {"eigene Datei mit Set-User-ID und Set-Group-ID im eigenen Ordner",
+       eigener,
        {},
        {kNiemand, kLehrer, 06764},
        {},
@@ -232,16 +245,107 @@ TEST_F(Dateirechte, NurDieEigeneDateiGibtIhreRechteWeiter) {
        022,
        {kNiemand, kLehrer, 06764},
        {}},
+      {"eigene Datei mit Zugriffsliste für den Mitschüler im eigenen Ordner",
+       eigener,
+       {},
+       {kNiemand, kNiemandsGruppe, 0664},
+       gruppenarbeit,
+       {},
+       077,
+       {kNiemand, kNiemandsGruppe, 0664},
+       gruppenarbeit},
+      {"eigene Datei, die sie schreiben, aber nicht lesen darf, mit Zugriffsliste",
+       eigener,
+       {},
+       {kNiemand, kNiemandsGruppe, 0260},
+       nurSchreiben,
+       {},
+       022,
+       {kNiemand, kNiemandsGruppe, 0260},
+       nurSchreiben},
       // A set-group-ID bit on a file of the writer's group would let others run it as that group.
       {"eigene Datei einer Gruppe, der der Schreiber nicht angehört",
-       fuerAlle,
+       eigener,
        {},
-       {kNiemand, kLehrer, 02664},
+       {kNiemand, kMitschueler, 02664},
        {},
        {},
        022,
        {kNiemand, kNiemandsGruppe, 0664},
        {}},
+      {"eigene Datei im gemeinsamen Ordner der Lehrer",
+       {0, kLehrer, 0775},
+       {},
+       {kNiemand, kLehrer, 0664},
+       {},
+       {kLehrer},
+       077,
+       {kNiemand, kNiemandsGruppe, 0600},
+       {}},
+      {"eigene Datei mit Set-User-ID und Set-Group-ID im Ordner für alle",
+       fuerAlle,
+       {},
+       {kNiemand, kLehrer, 06764},
+       {},
+       {kLehrer},
+       022,
+       {kNiemand, kNiemandsGruppe, 0644},
+       {}},
+      {"eigene Datei 0666, in den Ordner für alle gelegt",
+       fuerAlle,
+       {},
+       {kNiemand, kNiemandsGruppe, 0666},
+       {},
+       {},
+       022,
+       {kNiemand, kNiemandsGruppe, 0644},
+       {}},
+      {"eigene Datei 0666, in den Klassenordner 3770 gelegt, Umask 002",
+       klasse3770,
+       {},
+       {kNiemand, kNiemandsGruppe, 0666},
+       {},
+       {kKlasse},
+       002,
+       {kNiemand, kKlasse, 0664},
+       {}},
+      {"eigene Datei mit Zugriffsliste für den Mitschüler, in den Klassenordner 3770 gelegt",
+       klasse3770,
+       {},
+       {kNiemand, kKlasse, 0664},
+       gruppenarbeit,
+       {kKlasse},
+       002,
+       {kNiemand, kKlasse, 0664},
+       {}},
+      {"eigene Datei mit Zugriffsliste für den Mitschüler im Ordner für alle mit Sticky-Bit",
+       {0, kKlasse, 01777},
+       {},
+       {kNiemand, kNiemandsGruppe, 0664},
+       gruppenarbeit,
+       {},
+       022,
+       {kNiemand, kNiemandsGruppe, 0644},
+       {}},
+      // Nothing widens: her private file stays hers alone.
+      {"eigene Datei 0600 im Klassenordner 3770, Umask 002",
+       klasse3770,
+       {},
+       {kNiemand, kKlasse, 0600},
+       {},
+       {kKlasse},
+       002,
+       {kNiemand, kKlasse, 0600},
+       {}},
+      {"eigene Datei im Ordner für alle mit Vorgabeliste",
+       fuerAlle,
+       vorgabe,
+       {kNiemand, kNiemandsGruppe, 0664},
+       gruppenarbeit,
+       {},
+       077,
+       {kNiemand, kNiemandsGruppe, 0664},
+       geerbt},
       {"fremde Datei für alle, Umask 022",
        fuerAlle,
        {},
@@ -411,8 +515,9 @@ std::optional<Angehalten> AlsNiemandAngehaltenSchreiben(const fs::path& ziel,
 // Everything the new version keeps of the file it replaces, or whether it is made as a new file,
 // is read from the one file that was checked. A classmate who exchanges his file, with an ACL entry
 // granting him writing, with the pupil's (RENAME_EXCHANGE) at any moment of her save leaves no
-// trace of it on her new version: it carries either her old file's rights or a new file's, and the
-// old files keep their own.
+// trace of it on her new version: it carries either what her old file passes on in a folder others
+// may write (its mode narrowed, or the folder's default ACL) or a new file's rights, and the old
+// files keep their own.
 TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
   NurRoot();
   struct Fall {
@@ -422,7 +527,8 @@ TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
     mode_t Maske;
     Stand Ihre;
     Stand Seine;
-    // What a new file in the folder gets.
+    // What her own file passes on, and what a new file in the folder gets.
+    Stand Eingeengt;
     Stand NeueDatei;
     std::optional<std::string> NeueListe;
   };
@@ -435,6 +541,7 @@ TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
        002,
        {kNiemand, kNiemandsGruppe, 0640},
        {kMitschueler, kKlasse, 0666},
+       {kNiemand, kNiemandsGruppe, 0640},
        {kNiemand, kNiemandsGruppe, 0664},
        {}},
       {"Set-Group-ID-Klassenordner mit Vorgabeliste",
@@ -444,6 +551,7 @@ TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
        002,
        {kNiemand, kKlasse, 0640},
        {kMitschueler, kKlasse, 0666},
+       {kNiemand, kKlasse, 0640},
        {kNiemand, kKlasse, 0640},
        Zugriffsliste({{kEigentuemer, 6},
                       {kBenutzer, 5, kLehrerin},
@@ -504,7 +612,7 @@ TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
         } else {
           ASSERT_EQ(inhalt, "neu");
           neuDa = true;
-          const bool wieIhre = stand == f.Ihre && liste == ihreListe;
+          const bool wieIhre = stand == f.Eingeengt && liste == f.NeueListe;
           const bool wieNeu = stand == f.NeueDatei && liste == f.NeueListe;
           EXPECT_TRUE(wieIhre || wieNeu)
               << testing::PrintToString(stand) << (liste ? " mit Zugriffsliste" : "");
@@ -516,6 +624,56 @@ TEST_F(Dateirechte, EinVertauschterFremderLaesstKeineRechteAufDerNeuenFassung) {
       }
     }
   }
+}
+
+// A drop box that pupils may write but not read (1733) gives a new file its default ACL all the
+// same, read through the folder's descriptor, so the teacher it names can read what was handed in,
+// whatever the pupil's umask.
+TEST_F(Dateirechte, EinAbgabeordnerDenDerSchreiberNichtLesenDarfGibtSeineVorgabeliste) {
+  NurRoot();
+  const fs::path ordner = Pfad("abgabe");
+  fs::create_directory(ordner);
+  ASSERT_EQ(::chown(ordner.c_str(), kLehrerin, kKlasse), 0);
+  ASSERT_EQ(::chmod(ordner.c_str(), 01733), 0);
+  const std::string vorgabe = Zugriffsliste(
+      {{kEigentuemer, 7}, {kBenutzer, 5, kLehrerin}, {kGruppe, 0}, {kMaske, 5}, {kAndere, 0}});
+  if (::setxattr(ordner.c_str(), kVorgabe, vorgabe.data(), vorgabe.size(), 0) != 0)
+    GTEST_SKIP() << "das Dateisystem des Testordners kennt keine Zugriffslisten";
+  const fs::path ziel = ordner / "ZIRUZurad Sommer,Lena.tvw";
+
+  ASSERT_TRUE(AlsNiemandSchreiben(ziel, {}, 077));
+
+  EXPECT_EQ(StandVon(ziel), (Stand{kNiemand, kNiemandsGruppe, 0640}));
+  EXPECT_EQ(
+      ListeVon(ziel, kZugriff),
+      Zugriffsliste(
+          {{kEigentuemer, 6}, {kBenutzer, 5, kLehrerin}, {kGruppe, 0}, {kMaske, 4}, {kAndere, 0}}));
+  EXPECT_TRUE(testhilfe::AlsBenutzer(kLehrerin, kKlasse, {},
+                                     [&] { return Dateien::LesenDatei(ziel) == "neu"; }));
+  EXPECT_EQ(testhilfe::Baum(ordner), std::vector<std::string>{"ZIRUZurad Sommer,Lena.tvw"});
+}
+
+// Another save of the same user may put its new version under the name between the two looks at
+// the target (one that opens nothing, one that opens it for reading): the look then starts again at
+// the file that is there now, the save succeeds, and the new version has that file's rights.
+TEST_F(Dateirechte, EinZwischenDenBlickenErsetztesZielWirdNeuAngesehen) {
+  const fs::path ziel = Pfad("ZIRUZurad.tvl");
+  const fs::path andere = Pfad("andere.tvl");
+  Ablegen(ziel, "alt", 0600);
+  Ablegen(andere, "andere", 0640);
+
+  // After the flush of the new version's bytes the save looks at the target: the first open is
+  // the look that opens nothing, the second opens it for reading.
+  const testhilfe::Halt halt = testhilfe::AnhaltenBei(
+      {{SYS_openat}, 2, {SYS_fsync}}, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); },
+      [&] { fs::rename(andere, ziel); });
+
+  ASSERT_TRUE(halt.Gefiltert) << "das System nimmt keinen Filter für Systemaufrufe an";
+  ASSERT_TRUE(halt.Angehalten) << "die Arbeit kam nicht an den Aufruf";
+  EXPECT_TRUE(halt.Ergebnis);
+  EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
+  EXPECT_EQ(StandVon(ziel).Modus, 0640u);
+  EXPECT_EQ(Namen(), std::vector<std::string>{"ZIRUZurad.tvl"});
 }
 
 // A system without the call that asks a descriptor whether it may be written (before Linux 5.8), or

@@ -45,10 +45,14 @@ class GeteilterOrdner : public ::testing::Test {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "nur root legt Verweise anderer Benutzer an";
+    // The case folders are closed, whatever umask the tests run under.
+    zMaske = ::umask(022);
   }
+  void TearDown() override { ::umask(zMaske); }
   fs::path Pfad(const std::string& name) const { return zOrdner.Pfad() / name; }
 
   test::Testordner zOrdner;
+  mode_t zMaske = 022;
 };
 
 struct Verweis {
@@ -66,12 +70,13 @@ void VerweisAnlegen(const fs::path& ordner, const Verweis& v) {
             0);
 }
 
-// A link in the class folder that leads to the pupil's own notes: the save follows it only when
-// root or the folder's owner made it, or the pupil in a folder where no one else can have renamed
-// it (one with the sticky bit, or one that neither its group nor others may write), at every step
-// of a chain and for a folder on the way as well. The link's group counts for nothing. Any other
-// link is not followed: the save fails, the link stays and the notes keep their bytes and mode.
-TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWerdenGefolgt) {
+// A link in a folder that leads to the pupil's own notes: the save follows it only in a folder
+// that neither its group nor others may write, and there only when root, the folder's owner or the
+// pupil made it, at every step of a chain and for a folder on the way as well. In a folder others
+// may write, sticky or not, whoever may write it can move a link of anyone's in under the name, so
+// none is followed there. The link's group counts for nothing. A link not followed fails the save,
+// the link stays and the notes keep their bytes and mode.
+TEST_F(GeteilterOrdner, VerweiseWerdenNurInGeschlossenenOrdnernGefolgt) {
   struct Fall {
     const char* Was;
     uid_t Schreiber;
@@ -85,6 +90,8 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
   };
   const Stand sticky{0, kKlasse, 01777};
   const Stand offen{0, kKlasse, 0777};
+  const Stand klasse3770{kLehrerin, kKlasse, 03770};
+  const Stand geschlossen{kLehrerin, kKlasse, 0755};
   const std::string notizen = "/lena/notizen.txt";
   const std::string wahl = std::string("klasse/") + kWahldatei;
   const Fall faelle[] = {
@@ -106,21 +113,27 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
        {{wahl, notizen, kMitschueler}},
        wahl,
        false},
+      {"Verweis eines Mitschülers, geschlossener Ordner",
+       kSchuelerin,
+       geschlossen,
+       {{wahl, notizen, kMitschueler}},
+       wahl,
+       false},
       {"Kette: eigener Verweis auf einen des Mitschülers",
        kSchuelerin,
-       sticky,
+       geschlossen,
        {{wahl, "zwischen", kSchuelerin}, {"klasse/zwischen", notizen, kMitschueler}},
        wahl,
        false},
       {"Kette: Verweis des Mitschülers auf einen eigenen",
        kSchuelerin,
-       sticky,
+       geschlossen,
        {{wahl, "zwischen", kMitschueler}, {"klasse/zwischen", notizen, kSchuelerin}},
        wahl,
        false},
       {"Ordner auf dem Weg als Verweis eines Mitschülers",
        kSchuelerin,
-       sticky,
+       geschlossen,
        {{"klasse/abgabe", "/lena", kMitschueler}},
        "klasse/abgabe/notizen.txt",
        false},
@@ -132,8 +145,35 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
        wahl,
        false,
        {kKlasse}},
-      // In a folder that others may write and that has no sticky bit a classmate may have renamed
-      // the pupil's own link.
+      // A classmate may have moved the pupil's own link, or the teacher's, in from a folder they
+      // share, into any folder he may write: the sticky bit keeps him only from renaming what is
+      // there.
+      {"eigener Verweis, Ordner mit Sticky-Bit",
+       kSchuelerin,
+       sticky,
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       false},
+      {"eigener Verweis, Klassenordner 3770",
+       kSchuelerin,
+       klasse3770,
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       false,
+       {kKlasse}},
+      {"Verweis der Lehrerin, Klassenordner 3770",
+       kSchuelerin,
+       klasse3770,
+       {{wahl, notizen, kLehrerin, kKlasse}},
+       wahl,
+       false,
+       {kKlasse}},
+      {"Verweis von root, Ordner mit Sticky-Bit",
+       kSchuelerin,
+       sticky,
+       {{wahl, notizen, 0}},
+       wahl,
+       false},
       {"eigener Verweis, Ordner für alle ohne Sticky-Bit",
        kSchuelerin,
        offen,
@@ -147,7 +187,7 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
        wahl,
        false,
        {kKlasse}},
-      // Set-group-ID is not sticky: every classmate in the group may rename the pupil's link.
+      // Set-group-ID is not sticky, and no closed folder either.
       {"eigener Verweis, Set-Group-ID-Klassenordner ohne Sticky-Bit",
        kSchuelerin,
        {kLehrerin, kKlasse, 02770},
@@ -161,73 +201,79 @@ TEST_F(GeteilterOrdner, NurVerweiseDesSchreibersVonRootOderDesOrdnerbesitzersWer
        {{wahl, notizen, kSchuelerin}},
        wahl,
        false},
-      {"Kette: Verweis von root auf einen eigenen, Ordner ohne Sticky-Bit",
-       kSchuelerin,
-       offen,
-       {{wahl, "zwischen", 0}, {"klasse/zwischen", notizen, kSchuelerin}},
-       wahl,
-       false},
-      {"Ordner auf dem Weg als eigener Verweis, Ordner ohne Sticky-Bit",
-       kSchuelerin,
-       offen,
-       {{"klasse/abgabe", "/lena", kSchuelerin}},
-       "klasse/abgabe/notizen.txt",
-       false},
-      {"eigener Verweis, Ordner mit Sticky-Bit",
-       kSchuelerin,
-       sticky,
-       {{wahl, notizen, kSchuelerin}},
-       wahl,
-       true},
-      {"eigener Verweis, Ordner der Klassengruppe mit Sticky-Bit",
-       kSchuelerin,
-       {kLehrerin, kKlasse, 01770},
-       {{wahl, notizen, kSchuelerin}},
-       wahl,
-       true,
-       {kKlasse}},
-      {"eigener Verweis, fremder Ordner, in den niemand sonst schreiben darf",
-       kSchuelerin,
-       {kLehrerin, kKlasse, 0755},
-       {{wahl, notizen, kSchuelerin}},
-       wahl,
-       true},
+      // Where each user has a group of their own, umask 002 makes her own folders group-writable.
       {"eigener Verweis im eigenen Ordner der Gruppe",
        kSchuelerin,
-       {kSchuelerin, kNiemandsGruppe, 0775},
+       {kSchuelerin, kLenasGruppe, 0775},
        {{wahl, notizen, kSchuelerin}},
        wahl,
-       true},
-      {"Kette: Verweis von root auf einen eigenen, Ordner mit Sticky-Bit",
-       kSchuelerin,
-       sticky,
-       {{wahl, "zwischen", 0}, {"klasse/zwischen", notizen, kSchuelerin}},
-       wahl,
-       true},
+       false},
       {"Verweis von root, Ordner ohne Sticky-Bit",
        kSchuelerin,
        offen,
        {{wahl, notizen, 0}},
        wahl,
-       true},
-      // The folder's owner is told by the folder's owner, not by its group.
-      {"Verweis der Besitzerin des Ordners",
+       false},
+      {"Verweis der Besitzerin, Ordner ohne Sticky-Bit",
        kSchuelerin,
        {kLehrerin, kKlasse, 0777},
+       {{wahl, notizen, kLehrerin}},
+       wahl,
+       false},
+      {"Ordner auf dem Weg als eigener Verweis, Ordner mit Sticky-Bit",
+       kSchuelerin,
+       sticky,
+       {{"klasse/abgabe", "/lena", kSchuelerin}},
+       "klasse/abgabe/notizen.txt",
+       false},
+      {"eigener Verweis, fremder Ordner, in den niemand sonst schreiben darf",
+       kSchuelerin,
+       geschlossen,
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       true},
+      {"eigener Verweis im eigenen geschlossenen Ordner",
+       kSchuelerin,
+       {kSchuelerin, kLenasGruppe, 0755},
+       {{wahl, notizen, kSchuelerin}},
+       wahl,
+       true},
+      {"Kette: Verweis von root auf einen eigenen, geschlossener Ordner",
+       kSchuelerin,
+       geschlossen,
+       {{wahl, "zwischen", 0}, {"klasse/zwischen", notizen, kSchuelerin}},
+       wahl,
+       true},
+      {"Verweis von root, geschlossener Ordner",
+       kSchuelerin,
+       geschlossen,
+       {{wahl, notizen, 0}},
+       wahl,
+       true},
+      // The folder's owner is told by the folder's owner, not by its group.
+      {"Verweis der Besitzerin, geschlossener Ordner",
+       kSchuelerin,
+       geschlossen,
        {{wahl, notizen, kLehrerin}},
        wahl,
        true},
       {"Verweis eines Benutzers, dessen Nummer die der Gruppe des Ordners ist",
        kSchuelerin,
-       {kLehrerin, kKlasse, 0777},
+       geschlossen,
        {{wahl, notizen, kKlasse}},
        wahl,
        false},
-      {"eigener Ordner auf dem Weg als Verweis",
+      {"eigener Ordner auf dem Weg als Verweis, geschlossener Ordner",
        kSchuelerin,
-       sticky,
+       geschlossen,
        {{"klasse/abgabe", "/lena", kSchuelerin}},
        "klasse/abgabe/notizen.txt",
+       true},
+      {"eigener Verweis, root speichert in einem geschlossenen Ordner",
+       0,
+       {0, kKlasse, 0755},
+       {{wahl, notizen, 0}},
+       wahl,
        true},
   };
   int nummer = 0;
@@ -276,12 +322,13 @@ enum class Ausgang {
 };
 
 // The folders on the way are held to the question the links are held to: who may have put this
-// there under its name. In a class folder without the sticky bit a classmate may rename the
-// teacher's subfolder away and put a folder of his own, or the pupil's own, under its name; in a
-// sticky one he may make it first. In such a folder, and below it, no link is followed, whoever
-// made it, while a plain file may still be written there. The teacher's folders in the teacher's
-// class folder, the pupil's own folders in her home or in a sticky folder, and root's folders keep
-// their links.
+// there under its name. Into a class folder a classmate may move a folder he may write, his own or
+// the pupil's, or (without the sticky bit) rename the teacher's folder with the teacher's link to
+// the name on the way; in a sticky one he may make it first. In such a folder, and below it, no
+// link is followed, whoever made it, while a plain file may still be written there. Only a closed
+// folder of root's, of the holding folder's owner or of the pupil counts in a sticky folder; in a
+// closed folder everything counts. `..` goes back to the folder already judged, or above the
+// working folder counts as it does.
 TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerweisGefolgt) {
   struct Fall {
     const char* Was;
@@ -290,16 +337,23 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
     std::vector<Verweis> Verweise;
     std::string Speichern;
     Ausgang Erwartet;
+    // The working folder the name is relative to, under the case's folder; the case's folder where
+    // empty.
+    std::string Von = {};
   };
   const Stand klasse2770{kLehrerin, kKlasse, 02770};
   const Stand klasse3770{kLehrerin, kKlasse, 03770};
   const Stand klasse0777{kLehrerin, kKlasse, 0777};
   const Stand seiner{kMitschueler, kKlasse, 02770};
   const Stand derLehrerin{kLehrerin, kKlasse, 02770};
+  const Stand derLehrerinGeschlossen{kLehrerin, kKlasse, 0755};
   const Stand ihrer{kSchuelerin, kLenasGruppe, 0700};
+  const Stand heim{kSchuelerin, kLenasGruppe, 0755};
   const std::string notizen = "/lena/notizen.txt";
   const std::string abgabe = std::string("klasse/abgabe/") + kWahldatei;
   const Verweis seinVerweis{abgabe, notizen, kMitschueler, kKlasse};
+  const Verweis ihrVerweis{abgabe, notizen, kSchuelerin, kLenasGruppe};
+  const Verweis derVerweisDerLehrerin{abgabe, notizen, kLehrerin, kKlasse};
   const Fall faelle[] = {
       {"Ordner des Mitschülers unter dem Namen des Lehrerordners, Klassenordner 2770",
        {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
@@ -323,8 +377,18 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
        Ausgang::Verweigert},
       {"eigener Ordner mit eigenem Verweis, vom Mitschüler unter den Namen gelegt",
        {{"klasse", klasse2770}, {"klasse/abgabe", ihrer}},
-       {{abgabe, notizen, kSchuelerin, kLenasGruppe}},
+       {ihrVerweis},
        abgabe,
+       Ausgang::Verweigert},
+      // The classmate may write her group-work folder, and so move it in; her closed folder in it
+      // counts no more than it does.
+      {"eigener Ordner mit Sticky-Bit, den die Klasse beschreiben darf, in den Klassenordner 3770 "
+       "gelegt",
+       {{"klasse", klasse3770},
+        {"klasse/abgabe", {kSchuelerin, kKlasse, 03770}},
+        {"klasse/abgabe/tief", ihrer}},
+       {{std::string("klasse/abgabe/tief/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
+       std::string("klasse/abgabe/tief/") + kWahldatei,
        Ausgang::Verweigert},
       {"Verweis von root im Ordner des Mitschülers",
        {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
@@ -340,59 +404,90 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
        Ausgang::Verweigert},
       // A link's absolute target is judged from / again.
       {"Verweis der Lehrerin, dessen Ziel durch den Ordner des Mitschülers führt",
-       {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
+       {{"klasse", {kLehrerin, kKlasse, 0755}}, {"klasse/abgabe", seiner}},
        {{std::string("klasse/") + kWahldatei, "/klasse/abgabe/weiter", kLehrerin, kKlasse},
         {"klasse/abgabe/weiter", notizen, kMitschueler, kKlasse}},
        std::string("klasse/") + kWahldatei,
+       Ausgang::Verweigert},
+      // Without the sticky bit the classmate renames the teacher's subfolder away and her closed
+      // folder with her link to the name on the way.
+      {"geschlossener Ordner der Lehrerin auf den Weg umbenannt, Klassenordner 2770",
+       {{"klasse", klasse2770}, {"klasse/abgabe", derLehrerinGeschlossen}},
+       {derVerweisDerLehrerin},
+       abgabe,
+       Ausgang::Verweigert},
+      // Her subfolder that the class may write: a classmate may have moved her link in there.
+      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 2770",
+       {{"klasse", klasse2770}, {"klasse/abgabe", derLehrerin}},
+       {derVerweisDerLehrerin},
+       abgabe,
+       Ausgang::Verweigert},
+      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 3770",
+       {{"klasse", klasse3770}, {"klasse/abgabe", derLehrerin}},
+       {derVerweisDerLehrerin},
+       abgabe,
+       Ausgang::Verweigert},
+      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 0777",
+       {{"klasse", klasse0777}, {"klasse/abgabe", derLehrerin}},
+       {derVerweisDerLehrerin},
+       abgabe,
+       Ausgang::Verweigert},
+      {"Ordner von root mit Verweis von root im Ordner für alle ohne Sticky-Bit",
+       {{"klasse", klasse0777}, {"klasse/abgabe", {0, kKlasse, 0755}}},
+       {{abgabe, notizen, 0, 0}},
+       abgabe,
+       Ausgang::Verweigert},
+      {"eigene Ordner im eigenen Heimordner 0775",
+       {{"heim", {kSchuelerin, kLenasGruppe, 0775}},
+        {"heim/briefe", {kSchuelerin, kLenasGruppe, 0775}}},
+       {{std::string("heim/briefe/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
+       std::string("heim/briefe/") + kWahldatei,
        Ausgang::Verweigert},
       {"Datei im Ordner des Mitschülers",
        {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
        {},
        abgabe,
        Ausgang::Geschrieben},
-      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 2770",
-       {{"klasse", klasse2770}, {"klasse/abgabe", derLehrerin}},
-       {{abgabe, notizen, kLehrerin, kKlasse}},
+      {"geschlossener Ordner der Lehrerin mit ihrem Verweis, Klassenordner 3770",
+       {{"klasse", klasse3770}, {"klasse/abgabe", derLehrerinGeschlossen}},
+       {derVerweisDerLehrerin},
        abgabe,
        Ausgang::Gefolgt},
-      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 3770",
-       {{"klasse", klasse3770}, {"klasse/abgabe", derLehrerin}},
-       {{abgabe, notizen, kLehrerin, kKlasse}},
-       abgabe,
-       Ausgang::Gefolgt},
-      {"Ordner der Lehrerin mit ihrem Verweis, Klassenordner 0777",
-       {{"klasse", klasse0777}, {"klasse/abgabe", derLehrerin}},
-       {{abgabe, notizen, kLehrerin, kKlasse}},
-       abgabe,
-       Ausgang::Gefolgt},
-      {"eigener Ordner mit eigenem Verweis im Klassenordner mit Sticky-Bit",
+      {"eigener geschlossener Ordner mit eigenem Verweis im Klassenordner 3770",
        {{"klasse", klasse3770}, {"klasse/abgabe", {kSchuelerin, kKlasse, 0700}}},
        {{abgabe, notizen, kSchuelerin, kKlasse}},
        abgabe,
        Ausgang::Gefolgt},
-      {"eigene Ordner im eigenen Heimordner 0755",
-       {{"heim", {kSchuelerin, kLenasGruppe, 0755}},
-        {"heim/briefe", {kSchuelerin, kLenasGruppe, 0755}}},
-       {{std::string("heim/briefe/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
-       std::string("heim/briefe/") + kWahldatei,
-       Ausgang::Gefolgt},
-      {"eigene Ordner im eigenen Heimordner 0775",
-       {{"heim", {kSchuelerin, kLenasGruppe, 0775}},
-        {"heim/briefe", {kSchuelerin, kLenasGruppe, 0775}}},
-       {{std::string("heim/briefe/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
-       std::string("heim/briefe/") + kWahldatei,
-       Ausgang::Gefolgt},
-      {"Ordner von root mit Verweis von root im Ordner für alle",
-       {{"klasse", klasse0777}, {"klasse/abgabe", {0, kKlasse, 0755}}},
+      {"Ordner von root mit Verweis von root im Ordner für alle mit Sticky-Bit",
+       {{"klasse", {0, kKlasse, 01777}}, {"klasse/abgabe", {0, kKlasse, 0755}}},
        {{abgabe, notizen, 0, 0}},
        abgabe,
        Ausgang::Gefolgt},
-      // `..` leads back to the folder the way came from, which counts.
-      {"zurück aus dem Ordner des Mitschülers zum Verweis der Lehrerin",
-       {{"klasse", klasse2770}, {"klasse/abgabe", seiner}},
-       {{std::string("klasse/") + kWahldatei, notizen, kLehrerin, kKlasse}},
-       std::string("klasse/abgabe/../") + kWahldatei,
+      {"eigene Ordner im eigenen Heimordner 0755",
+       {{"heim", heim}, {"heim/briefe", heim}},
+       {{std::string("heim/briefe/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
+       std::string("heim/briefe/") + kWahldatei,
        Ausgang::Gefolgt},
+      // The second link's absolute target starts the way at / again, and it counts.
+      {"Kette zweier Verweise mit absoluten Zielen",
+       {{"heim", heim}, {"heim/briefe", heim}},
+       {{"heim/a", "/heim/briefe/b", kSchuelerin, kLenasGruppe},
+        {"heim/briefe/b", notizen, kSchuelerin, kLenasGruppe}},
+       "heim/a",
+       Ausgang::Gefolgt},
+      // `..` leads back to the folder the way came from, which is trusted, whatever lay between.
+      {"zurück aus dem Ordner des Mitschülers zum eigenen Verweis",
+       {{"heim", heim}, {"heim/klasse", klasse3770}, {"heim/klasse/abgabe", seiner}},
+       {{"heim/wahl", notizen, kSchuelerin, kLenasGruppe}},
+       "heim/klasse/abgabe/../../wahl",
+       Ausgang::Gefolgt},
+      // Above the working folder `..` counts as the working folder does.
+      {"vom Klassenordner aus mit .. in den eigenen Heimordner",
+       {{"heim", heim}, {"heim/klasse", klasse3770}},
+       {{"heim/wahl", notizen, kSchuelerin, kLenasGruppe}},
+       "../wahl",
+       Ausgang::Gefolgt,
+       "heim/klasse"},
   };
   int nummer = 0;
   for (const Fall& f : faelle) {
@@ -417,9 +512,12 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
       std::sort(erwartet.begin(), erwartet.end());
     }
 
-    const bool gespeichert = testhilfe::AlsBenutzer(
-        kSchuelerin, kLenasGruppe, {kKlasse, kLenasGruppe},
-        [&] { return Dateien::SchreibenDateiAtomar(ordner / f.Speichern, "neu"); });
+    const bool gespeichert =
+        testhilfe::AlsBenutzer(kSchuelerin, kLenasGruppe, {kKlasse, kLenasGruppe}, [&] {
+          if (f.Von.empty()) return Dateien::SchreibenDateiAtomar(ordner / f.Speichern, "neu");
+          return ::chdir((ordner / f.Von).c_str()) == 0 &&
+                 Dateien::SchreibenDateiAtomar(f.Speichern, "neu");
+        });
 
     EXPECT_EQ(gespeichert, f.Erwartet != Ausgang::Verweigert);
     EXPECT_EQ(Dateien::LesenDatei(lena / "notizen.txt"),

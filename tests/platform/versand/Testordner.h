@@ -22,6 +22,12 @@ class Testordner {
     pfad_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(pfad_);
     std::filesystem::create_directories(pfad_);
+    // Its owner's to write alone, whatever the umask: in the shared temporary folder a folder that
+    // others may write would be one anyone could have put there, and a save follows no link in it.
+    std::filesystem::permissions(
+        pfad_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                   std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                   std::filesystem::perms::others_exec);
   }
   ~Testordner() {
     std::error_code fehler;
