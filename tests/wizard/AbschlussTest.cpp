@@ -157,6 +157,31 @@ class AbschlussTest : public ImArbeitsordner {
     testhilfe::WahldateiPruefen(datei, sprachen, Pupil());
   }
 
+  // Links to the pupil's notes under the names of the three files the page writes (the working
+  // file, the choice file beside the program and the one the save dialog names), of the given owner
+  // (the test's own user where none is given). None is followed: each write fails with its message,
+  // the links stay, the notes keep their bytes, no mail goes out and the changes stay unsaved.
+  void VerweiseAufDieNotizenWerdenNichtGefolgt(std::optional<uid_t> besitzer) {
+    fs::remove(Ordner / "ZIRUZurad.tvl");
+    ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / "notizen.txt", "Notizen"));
+    for (const char* verweis : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"}) {
+      fs::create_symlink("notizen.txt", Ordner / verweis);
+      if (besitzer) {
+        ASSERT_EQ(::lchown((Ordner / verweis).c_str(), *besitzer, *besitzer), 0);
+      }
+    }
+    const std::vector<std::string> vorher = Eintraege();
+
+    AlleDreiKnoepfe(Ordner / "abgabe.tvw");
+    EXPECT_EQ(Meldungen(), kJedesSchreibenMisslungen);
+    EXPECT_TRUE(Pupil().istGeaendert);
+    EXPECT_TRUE(Attrappen->Mail.Auftraege.empty());
+    EXPECT_EQ(Datei("notizen.txt"), "Notizen");
+    for (const char* verweis : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
+      EXPECT_EQ(fs::read_symlink(Ordner / verweis), "notizen.txt") << verweis;
+    EXPECT_EQ(Eintraege(), vorher);
+  }
+
  private:
   // Beside the working folder, whose entries the tests count.
   fs::path KonfigOrdner() const {
@@ -643,30 +668,22 @@ TEST_F(AbschlussTest, FifoAlsZielBleibtEinFifo) {
 }
 
 // In a folder that others may write, a classmate can plant a link under the name of a file the
-// program writes, leading to a file of the pupil's own. No such link is followed, by the working
-// file, the choice file beside the program or the one the save dialog names: each write fails with
-// its message, the links stay, the pupil's notes keep their bytes, and the changes stay unsaved.
+// program writes, leading to a file of the pupil's own.
 TEST_F(AbschlussTest, VerweiseEinesMitschuelersWerdenNichtGefolgt) {
   if (::geteuid() != 0) GTEST_SKIP() << "nur root legt Verweise anderer Benutzer an";
-  constexpr uid_t kMitschueler = 4243;
   MailkontoEinrichten();
   Bereit();
-  fs::remove(Ordner / "ZIRUZurad.tvl");
-  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / "notizen.txt", "Notizen"));
-  for (const char* verweis : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"}) {
-    fs::create_symlink("notizen.txt", Ordner / verweis);
-    ASSERT_EQ(::lchown((Ordner / verweis).c_str(), kMitschueler, kMitschueler), 0);
-  }
-  const std::vector<std::string> vorher = Eintraege();
+  VerweiseAufDieNotizenWerdenNichtGefolgt(uid_t{4243});
+}
 
-  AlleDreiKnoepfe(Ordner / "abgabe.tvw");
-  EXPECT_EQ(Meldungen(), kJedesSchreibenMisslungen);
-  EXPECT_TRUE(Pupil().istGeaendert);
-  EXPECT_TRUE(Attrappen->Mail.Auftraege.empty());
-  EXPECT_EQ(Datei("notizen.txt"), "Notizen");
-  for (const char* verweis : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
-    EXPECT_EQ(fs::read_symlink(Ordner / verweis), "notizen.txt") << verweis;
-  EXPECT_EQ(Eintraege(), vorher);
+// In a class folder with the sticky bit a classmate can still move the pupil's own links in from a
+// folder they share, under the names the program writes: no link is followed in a folder others
+// may write, not even her own.
+TEST_F(AbschlussTest, EigeneVerweiseImOrdnerMitStickyBitWerdenNichtGefolgt) {
+  MailkontoEinrichten();
+  Bereit();
+  fs::permissions(Ordner, fs::perms::all | fs::perms::sticky_bit);
+  VerweiseAufDieNotizenWerdenNichtGefolgt(std::nullopt);
 }
 
 // In school mode no working file is written, so a choice file that cannot be written leaves the

@@ -30,6 +30,11 @@ class ImArbeitsordner : public Assistentumgebung {
     Ordner = std::filesystem::temp_directory_path() /
              ("ziru-" + std::to_string(std::random_device{}()) + "-" + name);
     std::filesystem::create_directories(Ordner);
+    // Only its owner may write it, whatever the umask: a save follows a link only in such a folder.
+    std::filesystem::permissions(
+        Ordner, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                    std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                    std::filesystem::perms::others_exec);
     std::filesystem::copy_file(Beispieldatei(), Ordner / "ZIRUZurad.tvl");
     std::filesystem::current_path(Ordner);
     Attrappen = std::make_unique<plattform::Testattrappen>((Ordner / "druck.pdf").string());
