@@ -407,6 +407,14 @@ bool NeueDateirechte(int fd, int ordner) {
   return ModusSetzen(fd, 0666 & ~Dateimaske(), 0777);
 }
 
+// Removes the access ACL of the file behind the descriptor, where it has one. Only one that is
+// there is removed: a file system that refuses ACL calls but keeps none (a FUSE mount with a fixed
+// owner, say) would fail the write for nothing.
+bool ZugriffslisteEntfernen(int fd) {
+  return !Zugriffsliste(fd, kZugriffsliste) || ::fremovexattr(fd, kZugriffsliste) == 0 ||
+         errno == ENODATA;
+}
+
 // What the writer's own file gives its new version in a folder that is not trusted: whatever
 // stands there under the name may have been moved in by someone else, the writer's own file
 // included (a classmate moves the pupil's group-work file, with an ACL entry for him or mode 0666,
@@ -416,9 +424,7 @@ bool NeueDateirechte(int fd, int ordner) {
 // is the one a new file gets. A pupil's 0600 file stays 0600, and nothing widens.
 bool EingeengteRechte(int fd, int ordner, const struct stat& alt) {
   if (Vorgabeliste(ordner)) return NeueDateirechte(fd, ordner);
-  if (Zugriffsliste(fd, kZugriffsliste) && ::fremovexattr(fd, kZugriffsliste) != 0 &&
-      errno != ENODATA)
-    return false;
+  if (!ZugriffslisteEntfernen(fd)) return false;
   const mode_t rechte = alt.st_mode & 0666 & ~Dateimaske();
   return ModusSetzen(fd, rechte, rechte);
 }
@@ -453,11 +459,8 @@ bool RechteUebernehmen(int fd, int ordner, const std::optional<Altdatei>& ersetz
     return NeueDateirechte(fd, ordner);
   if (const std::optional<std::string> liste = Zugriffsliste(*ersetzt->Fd, kZugriffsliste)) {
     if (::fsetxattr(fd, kZugriffsliste, liste->data(), liste->size(), 0) != 0) return false;
-  } else if (Zugriffsliste(fd, kZugriffsliste) && ::fremovexattr(fd, kZugriffsliste) != 0 &&
-             errno != ENODATA) {
-    // One inherited from the folder's default ACL would grant what the old file did not. Only one
-    // that is there is removed: a file system that refuses ACL calls but keeps none (a FUSE mount
-    // with a fixed owner, say) would fail the write for nothing.
+  } else if (!ZugriffslisteEntfernen(fd)) {
+    // One inherited from the folder's default ACL would grant what the old file did not.
     return false;
   }
   const mode_t rechte = alt.st_mode & 0777;
