@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "KonfigJson.h"
+#include "dateien/Ersatzdatei.h"
 #include "pupil/FachDaten.h"
 #include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "regulations/APOGost.h"
-#include "regulations/Dateien.h"
 #include "regulations/MarkListe.h"
 #include "regulations/Pruefliste.h"
 #include "rules/Auswertung.h"

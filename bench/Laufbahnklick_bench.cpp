@@ -15,13 +15,13 @@
 #include <string>
 
 #include "KonfigJson.h"
+#include "dateien/Ersatzdatei.h"
 #include "platform/Anwendung.h"
 #include "platform/Attrappen.h"
 #include "platform/Fenster.h"
 #include "platform/Registerleiste.h"
 #include "pupil/Schueler.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/Dateien.h"
 #include "shell/Datenbasis.h"
 #include "wizard/Assistentneu.h"
 #include "wizard/AssistentneuEntwurf.h"

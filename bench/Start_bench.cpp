@@ -9,10 +9,10 @@
 #include <string>
 
 #include "KonfigJson.h"
+#include "dateien/Ersatzdatei.h"
 #include "platform/Anwendung.h"
 #include "platform/Attrappen.h"
 #include "platform/Fenster.h"
-#include "regulations/Dateien.h"
 #include "shell/Datenbasis.h"
 #include "shell/Fensterwege.h"
 #include "shell/SplashScreen.h"

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "dateien/Ersatzdatei.h"
 #include "platform/Pdfpruefung.h"
 #include "platform/intern/Druckerdaten.h"
 #include "platform/intern/Kern.h"
 #include "platform/intern/QtGrafik.h"
-#include "regulations/Dateien.h"
 
 namespace ziru::plattform {
 

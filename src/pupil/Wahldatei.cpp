@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "dateien/Ersatzdatei.h"
 #include "pupil/Basisdaten.h"
 #include "pupil/Schueler.h"
-#include "regulations/Dateien.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/Texthilfen.h"
 

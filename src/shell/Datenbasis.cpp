@@ -5,9 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include "dateien/Ersatzdatei.h"
 #include "pupil/Schueler.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/Dateien.h"
 #include "shell/Konfiguration.h"
 #include "shell/Mitteilungen.h"
 #include "shell/Startzustand.h"

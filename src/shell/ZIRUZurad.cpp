@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "dateien/Ersatzdatei.h"
 #include "platform/Anwendung.h"
 #include "platform/Ausnahmen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fenster.h"
 #include "platform/Menueleiste.h"
-#include "regulations/Dateien.h"
 #include "shell/Dateitypen.h"
 #include "shell/Datenbasis.h"
 #include "shell/Fensterwege.h"

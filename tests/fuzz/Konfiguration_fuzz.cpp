@@ -11,12 +11,12 @@
 
 #include "../shell/KonfigurationFixture.h"
 #include "KonfigJson.h"
+#include "dateien/Ersatzdatei.h"
 #include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "regulations/APODatei.h"
 #include "regulations/APOGost.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/Dateien.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/MarkListe.h"
 #include "regulations/Menge.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "dateien/Ersatzdatei.h"
 #include "fuzz/Fuzzordner.h"
 #include "pupil/Basisdaten.h"
 #include "pupil/Schueler.h"
 #include "pupil/Wahldatei.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/Dateien.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/Texthilfen.h"
 #include "rules/Prueflinge.h"

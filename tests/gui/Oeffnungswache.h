@@ -19,7 +19,7 @@
 #include <thread>
 #include <utility>
 
-#include "regulations/Dateien.h"
+#include "dateien/Ersatzdatei.h"
 
 namespace ziru::guitest {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "dateien/Ersatzdatei.h"
 #include "platform/Attrappen.h"
 #include "platform/Dialoge.h"
 #include "platform/Drucker.h"
 #include "platform/Grafik.h"
 #include "platform/Pdfpruefung.h"
 #include "platform/versand/Testordner.h"
-#include "regulations/Dateien.h"
 
 namespace ziru::plattformtest {
 namespace {

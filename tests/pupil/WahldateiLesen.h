@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "dateien/Ersatzdatei.h"
 #include "pupil/Schueler.h"
-#include "regulations/Dateien.h"
 #include "regulations/Datenstrom.h"
 
 namespace ziru::testhilfe {

@@ -10,14 +10,14 @@
 #include <random>
 #include <string>
 
+#include "dateien/Dateitesthilfen.h"
+#include "dateien/Ersatzdatei.h"
+#include "dateien/Systemaufrufe.h"
 #include "pupil/Basisdaten.h"
 #include "pupil/Schueler.h"
 #include "pupil/SchuelerTesthilfe.h"
 #include "pupil/SprachKurs.h"
 #include "pupil/WahldateiLesen.h"
-#include "regulations/Dateien.h"
-#include "regulations/Dateitesthilfen.h"
-#include "regulations/Systemaufrufe.h"
 #include "regulations/Texthilfen.h"
 
 namespace ziru {

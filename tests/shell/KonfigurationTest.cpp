@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
+#include "dateien/Ersatzdatei.h"
 #include "pupil/Schueler.h"
 #include "regulations/APODatei.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/Dateien.h"
 #include "regulations/Datenstrom.h"
 #include "regulations/NilObjectException.h"
 #include "regulations/RegelwerkFixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "KonfigJson.h"
-#include "regulations/Dateien.h"
+#include "dateien/Ersatzdatei.h"
 #include "shell/KonfigurationFixture.h"
 
 namespace ziru {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "KonfigJson.h"
+#include "dateien/Ersatzdatei.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/Dateien.h"
 
 namespace ziru {
 namespace {

@@ -23,6 +23,7 @@
 
 #include "Arbeitsordner.h"
 #include "Mailkonto.h"
+#include "dateien/Sonderdatei.h"
 #include "gui/Dateigrenze.h"
 #include "gui/EchteDialoge.h"
 #include "gui/Oeffnungswache.h"
@@ -35,7 +36,6 @@
 #include "regulations/APODatei.h"
 #include "regulations/Anwendungsdaten.h"
 #include "regulations/Datenstrom.h"
-#include "regulations/Sonderdatei.h"
 #include "shell/Datenbasis.h"
 #include "shell/Konfiguration.h"
 #include "shell/Startzustand.h"

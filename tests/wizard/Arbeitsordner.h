@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Assistentumgebung.h"
+#include "dateien/Ersatzdatei.h"
 #include "platform/Attrappen.h"
-#include "regulations/Dateien.h"
 
 namespace ziru::assistenttest {
 

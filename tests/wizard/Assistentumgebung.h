@@ -22,6 +22,7 @@
 
 #include "KonfigJson.h"
 
+#include "dateien/Ersatzdatei.h"
 #include "gui/GuiHilfen.h"
 #include "platform/Anwendung.h"
 #include "platform/Fenster.h"
@@ -29,7 +30,6 @@
 #include "platform/Registerleiste.h"
 #include "pupil/Schueler.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/Dateien.h"
 #include "rules/Seitenpruefung.h"
 #include "shell/Datenbasis.h"
 #include "shell/Mitteilungen.h"

@@ -23,9 +23,9 @@
 #include "Arbeitsordner.h"
 #include "KonfigJson.h"
 #include "Zellbild.h"
+#include "dateien/Ersatzdatei.h"
 #include "gui/Pdfseite.h"
 #include "platform/Liste.h"
-#include "regulations/Dateien.h"
 
 namespace ziru::assistenttest {
 namespace {

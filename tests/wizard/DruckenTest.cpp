@@ -27,6 +27,8 @@
 
 #include "Arbeitsordner.h"
 #include "KonfigJson.h"
+#include "dateien/Ersatzdatei.h"
+#include "dateien/Sonderdatei.h"
 #include "gui/Dateigrenze.h"
 #include "gui/Pdfseite.h"
 #include "platform/Grafik.h"
@@ -35,10 +37,8 @@
 #include "pupil/Schueler.h"
 #include "pupil/SprachKurs.h"
 #include "regulations/APODatei.h"
-#include "regulations/Dateien.h"
 #include "regulations/Fach.h"
 #include "regulations/MarkDarstellung.h"
-#include "regulations/Sonderdatei.h"
 #include "shell/Version.h"
 #include "wizard/Druckhilfen.h"
 

@@ -6,7 +6,7 @@
 
 #include "KonfigJson.h"
 #include "Pruefmodus.h"
-#include "regulations/Dateien.h"
+#include "dateien/Ersatzdatei.h"
 
 namespace ziru::KonfigJson {
 

@@ -12,13 +12,13 @@
 #include <utility>
 
 #include "KonfigJsonIntern.h"
+#include "dateien/Ersatzdatei.h"
 #include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "pupil/Stundenstatistik.h"
 #include "regulations/APODatei.h"
 #include "regulations/APOGost.h"
 #include "regulations/Anwendungsdaten.h"
-#include "regulations/Dateien.h"
 #include "regulations/GanzeZahl.h"
 #include "regulations/Menge.h"
 #include "regulations/NilObjectException.h"

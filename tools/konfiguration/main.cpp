@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "KonfigJson.h"
-#include "regulations/Dateien.h"
+#include "dateien/Ersatzdatei.h"
 
 int main(int argc, char** argv) {
   // An output file past a file-size limit is refused with a message, and no temporary file stays.

@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "regulations/Dateien.h"
-#include "regulations/Dateitesthilfen.h"
-#include "regulations/Sonderdatei.h"
-#include "regulations/Systemaufrufe.h"
+#include "dateien/Dateitesthilfen.h"
+#include "dateien/Ersatzdatei.h"
+#include "dateien/Sonderdatei.h"
+#include "dateien/Systemaufrufe.h"
 
 namespace ziru {
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "dateien/Dateitesthilfen.h"
+#include "dateien/Ersatzdatei.h"
+#include "dateien/Systemaufrufe.h"
 #include "platform/versand/Testordner.h"
-#include "regulations/Dateien.h"
-#include "regulations/Dateitesthilfen.h"
-#include "regulations/Systemaufrufe.h"
 
 namespace ziru {
 namespace {

@@ -1,4 +1,5 @@
-// Dateien: reading a whole file into memory and writing one so that a failure leaves the old file.
+// Ersatzdatei: reading a whole file into memory and writing one so that a failure leaves the old
+// file.
 #pragma once
 
 #include <cstdio>

@@ -22,11 +22,11 @@
 #include <tuple>
 #include <vector>
 
+#include "dateien/Dateitesthilfen.h"
+#include "dateien/Ersatzdatei.h"
+#include "dateien/Sonderdatei.h"
+#include "dateien/Systemaufrufe.h"
 #include "platform/versand/Testordner.h"
-#include "regulations/Dateien.h"
-#include "regulations/Dateitesthilfen.h"
-#include "regulations/Sonderdatei.h"
-#include "regulations/Systemaufrufe.h"
 
 namespace ziru {
 namespace {

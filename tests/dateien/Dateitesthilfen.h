@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "regulations/Dateien.h"
+#include "dateien/Ersatzdatei.h"
 
 namespace ziru::testhilfe {
 

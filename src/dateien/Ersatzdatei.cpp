@@ -1,6 +1,6 @@
 // Dateien: whole-file reading and the write through a uniquely named temporary file in the same
 // folder.
-#include "regulations/Dateien.h"
+#include "dateien/Ersatzdatei.h"
 
 #include <cerrno>
 #include <chrono>
