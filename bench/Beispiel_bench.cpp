@@ -11,6 +11,7 @@
 
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "pupil/FachDaten.h"
 #include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"

@@ -10,6 +10,7 @@
 
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "platform/Anwendung.h"
 #include "platform/Attrappen.h"
 #include "platform/Fenster.h"

@@ -1,5 +1,5 @@
-// Ersatzdatei: reading a whole file into memory and writing one so that a failure leaves the old
-// file.
+// Ersatzdatei: writing a file so that a failure leaves the old one whole, and where a file written
+// under a name goes.
 #pragma once
 
 #include <cstdio>
@@ -9,50 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "dateien/Deskriptor.h"
+#include "dateien/Schreibfehler.h"
+
 namespace ziru::Dateien {
 
-struct Schliessen {
-  void operator()(std::FILE* datei) const;
-};
-
-// The bytes of the file; nullopt when it is missing, is no regular file or cannot be read whole.
-// A relative path, the bare file name too, resolves in the current working directory.
-std::optional<std::string> LesenDatei(const std::filesystem::path& datei);
-
-// Where a file written under this name goes, and whether it may go there: the one place that
-// decides it for every file the program writes. The name's symbolic links, in its folders and at
-// its end, are followed to the file they lead to (a link that leads nowhere yet gives the file it
-// would create), so the file is written at the link's target and the link stays. Each step is
-// asked who may have put it there under its name. A folder counts where only root, this process's
-// user and the owners of the counted folders above it can have: the start of the name counts (the
-// working folder, or / for an absolute name and a link's absolute target), and a folder inside one
-// that counts counts where that one is closed (neither its group nor others may write it), or has
-// the sticky bit and the folder inside is closed and root's, that one's owner's or this user's. A
-// link is followed only in a folder that counts and is closed, and only root's, the folder owner's
-// or this user's: in a folder that others may write, sticky or not, anyone who may write it can
-// move a link of anyone's in under the name (the pupil's own link to her notes, from a folder she
-// shares with a classmate), so none is followed there, nor anywhere below a folder that does not
-// count. A plain file may still be written there.
+// Where a file written under this name goes, and whether it may go there: the name's symbolic
+// links, in its folders and at its end, are followed where Aufloesen (Weg.h) follows them, to the
+// file they lead to (a link that leads nowhere yet gives the file it would create), so the file is
+// written at the link's target and the link stays. A plain file may be written into any folder.
 // nullopt when that file may not be replaced: a file whose owner may not write it (made
 // read-only; root is held to that too), a file this process may not write, anything that is no
 // regular file (a device such as /dev/null, a FIFO, a socket, a folder), a link that is not
 // followed, a loop of links or a link that cannot be read.
 std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& datei);
-
-// A file descriptor that is closed when it goes.
-class Deskriptor {
- public:
-  explicit Deskriptor(int fd = -1) : zFd(fd) {}
-  ~Deskriptor();
-  Deskriptor(Deskriptor&& anderer) noexcept : zFd(anderer.zFd) { anderer.zFd = -1; }
-  Deskriptor& operator=(Deskriptor&& anderer) noexcept;
-  Deskriptor(const Deskriptor&) = delete;
-  Deskriptor& operator=(const Deskriptor&) = delete;
-  int operator*() const { return zFd; }
-
- private:
-  int zFd;
-};
 
 // A file in the making: a new, empty temporary file with a unique short name, created exclusively
 // in the folder of the name's Schreibziel, so it lies on the same file system as the file it is
@@ -71,10 +41,14 @@ class Ersatzdatei {
   Ersatzdatei& operator=(const Ersatzdatei&) = delete;
 
   // False when the target may not be replaced (Schreibziel) or no temporary file could be made;
-  // nothing was then created.
+  // nothing was then created, and Fehler tells why.
   bool Bereit() const { return zStrom != nullptr; }
+  // Why the file is not Bereit.
+  const Schreibergebnis& Fehler() const { return zFehler; }
   // The temporary file's name in the folder.
   const std::filesystem::path& Pfad() const { return zTemporaer; }
+  // The full path of the file it is to replace, as the name was followed.
+  const std::filesystem::path& Zielpfad() const { return zZiel; }
   // A name that opens this very file, whatever has become of its name in the folder: the
   // process's own entry for the descriptor (/proc/self/fd/N). For a writer that takes only a file
   // name.
@@ -94,14 +68,14 @@ class Ersatzdatei {
   // passes on none of the rights that user granted), and renames it over the target. In a folder
   // whose file anyone but its owner may have moved there (one that does not count or that others
   // may write) the new version gets nothing a new file would not have: the writer's own file passes
-  // on only its mode, narrowed to what a new file's mode allows, or the folder's default ACL. False
-  // when any step fails, the target can no longer be replaced, or the temporary name no longer
-  // leads to this file: the target then stays as it was, and the temporary file is removed unless
-  // its name was taken by something else, which is left alone. False as well when, after the
-  // rename, the target's name does not lead to this file: whoever may write the folder swapped
-  // something in under the temporary name in between, and that, not this file, took the target's
-  // place.
-  bool Einsetzen();
+  // on only its mode, narrowed to what a new file's mode allows, or the folder's default ACL. A
+  // failure, with its cause, when any step fails, the target can no longer be replaced, or the
+  // temporary name no longer leads to this file: the target then stays as it was, and the
+  // temporary file is removed unless its name was taken by something else, which is left alone.
+  // A failure as well when, after the rename, the target's name does not lead to this file:
+  // whoever may write the folder swapped something in under the temporary name in between, and
+  // that, not this file, took the target's place.
+  Schreibergebnis Einsetzen();
 
  private:
   void Verwerfen();
@@ -114,14 +88,16 @@ class Ersatzdatei {
   bool zZaehlt = false;
   std::string zName;
   std::string zTemporaerName;
+  std::filesystem::path zZiel;
   std::filesystem::path zTemporaer;
   std::unique_ptr<std::FILE, Schliessen> zStrom;
+  Schreibergebnis zFehler;
 };
 
 // Writes the bytes through an Ersatzdatei: a failed write leaves the old file whole and two
 // writers never share a temporary file. A replaced file keeps its rights as Einsetzen gives them.
-// False when any step fails or the target may not be replaced (Schreibziel).
-bool SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view bytes);
+// The failure's cause when any step fails or the target may not be replaced (Schreibziel).
+Schreibergebnis SchreibenDateiAtomar(const std::filesystem::path& datei, std::string_view bytes);
 
 // Makes a file-size limit (`ulimit -f`) a failed write instead of the end of the process: the
 // signal that the system sends on passing it (SIGXFSZ) is ignored, so the write fails (EFBIG) and

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "pupil/Schueler.h"
 #include "regulations/Anwendungsdaten.h"
 #include "shell/Konfiguration.h"

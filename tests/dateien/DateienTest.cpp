@@ -14,6 +14,7 @@
 
 #include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "dateien/Sonderdatei.h"
 #include "dateien/Systemaufrufe.h"
 
@@ -125,8 +126,9 @@ TEST_F(DateienTest, FremdeTmpDateiBleibtUnberuehrt) {
 TEST_F(DateienTest, VerweigertesLeerenLaesstDieAlteDatei) {
   const fs::path ziel = Pfad("ZIRUZurad.tvl");
   Ablegen(ziel, "alter Inhalt");
-  EXPECT_FALSE(testhilfe::MitVerweigertenAufrufen(
-      {SYS_fsync, SYS_fdatasync}, EIO, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); }));
+  EXPECT_FALSE(testhilfe::MitVerweigertenAufrufen({SYS_fsync, SYS_fdatasync}, EIO, [&] {
+    return Dateien::SchreibenDateiAtomar(ziel, "neu").Gelungen();
+  }));
   EXPECT_EQ(Dateien::LesenDatei(ziel), "alter Inhalt");
   EXPECT_EQ(AndereEintraege(ziel), 0);
 }

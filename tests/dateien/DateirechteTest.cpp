@@ -24,6 +24,7 @@
 
 #include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "dateien/Sonderdatei.h"
 #include "dateien/Systemaufrufe.h"
 #include "platform/versand/Testordner.h"
@@ -131,7 +132,7 @@ TEST_F(Dateirechte, NeueFassungNurFuerDenEigentuemerBisSieGanzIst) {
   EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
 
   const mode_t vorher = ::umask(027);
-  const bool geschrieben = Dateien::SchreibenDateiAtomar(Pfad("neu.tvw"), "neu");
+  const bool geschrieben = Dateien::SchreibenDateiAtomar(Pfad("neu.tvw"), "neu").Gelungen();
   ::umask(vorher);
   ASSERT_TRUE(geschrieben);
   EXPECT_EQ(StandVon(Pfad("neu.tvw")).Modus, 0640u);
@@ -489,7 +490,7 @@ std::optional<Angehalten> AlsNiemandAngehaltenSchreiben(const fs::path& ziel,
     ::umask(maske);
     const testhilfe::Halt h = testhilfe::AnhaltenBei(
         {kDateiaufrufe, nummer},
-        [&] { return bereit && Dateien::SchreibenDateiAtomar(ziel, "neu"); },
+        [&] { return bereit && Dateien::SchreibenDateiAtomar(ziel, "neu").Gelungen(); },
         [&] {
           char zeichen = 'h';
           if (::write(halt[1], &zeichen, 1) == 1) (void)!::read(weiter[0], &zeichen, 1);
@@ -665,7 +666,8 @@ TEST_F(Dateirechte, EinZwischenDenBlickenErsetztesZielWirdNeuAngesehen) {
   // After the flush of the new version's bytes the save looks at the target: the first open is
   // the look that opens nothing, the second opens it for reading.
   const testhilfe::Halt halt = testhilfe::AnhaltenBei(
-      {{SYS_openat}, 2, {SYS_fsync}}, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); },
+      {{SYS_openat}, 2, {SYS_fsync}},
+      [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu").Gelungen(); },
       [&] { fs::rename(andere, ziel); });
 
   ASSERT_TRUE(halt.Gefiltert) << "das System nimmt keinen Filter für Systemaufrufe an";
@@ -704,8 +706,9 @@ TEST_F(Dateirechte, OhneDenNeuerenZugriffsaufrufFragtDerSchreiberDenNamen) {
     ASSERT_EQ(::chown(ziel.c_str(), f.Alt.Eigentuemer, f.Alt.Gruppe), 0);
 
     const bool gespeichert = testhilfe::AlsBenutzer(kNiemand, kNiemandsGruppe, {}, [&] {
-      return testhilfe::MitVerweigertenAufrufen(
-          {SYS_faccessat2}, f.Fehler, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
+      return testhilfe::MitVerweigertenAufrufen({SYS_faccessat2}, f.Fehler, [&] {
+        return Dateien::SchreibenDateiAtomar(ziel, "neu").Gelungen();
+      });
     });
 
     EXPECT_EQ(gespeichert, f.Gespeichert);
@@ -753,7 +756,7 @@ TEST_F(Dateirechte, RootOhneDenEigentuemerMachtEineNeueDatei) {
 
   const std::optional<bool> geschrieben = AlsRootEinesEigenenNamensraums([&] {
     ::umask(022);
-    return Dateien::SchreibenDateiAtomar(ziel, "neu");
+    return Dateien::SchreibenDateiAtomar(ziel, "neu").Gelungen();
   });
   if (!geschrieben) GTEST_SKIP() << "kein eigener Benutzernamensraum";
   EXPECT_TRUE(*geschrieben);
@@ -826,7 +829,7 @@ TEST_F(Dateirechte, VerweigerteZugriffslistenaufrufe) {
     const bool gespeichert = testhilfe::MitVerweigertenAufrufen(
         {SYS_setxattr, SYS_lsetxattr, SYS_fsetxattr, SYS_removexattr, SYS_lremovexattr,
          SYS_fremovexattr},
-        EPERM, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
+        EPERM, [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu").Gelungen(); });
 
     EXPECT_EQ(gespeichert, f.Gespeichert);
     EXPECT_EQ(Dateien::LesenDatei(ziel), f.Gespeichert ? "neu" : "alt");

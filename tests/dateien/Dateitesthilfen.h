@@ -93,7 +93,7 @@ inline bool AlsNiemandSchreiben(const std::filesystem::path& ziel, std::vector<g
                                 mode_t maske) {
   return AlsBenutzer(kNiemand, kNiemandsGruppe, std::move(gruppen), [&] {
     ::umask(maske);
-    return Dateien::SchreibenDateiAtomar(ziel, "neu");
+    return Dateien::SchreibenDateiAtomar(ziel, "neu").Gelungen();
   });
 }
 

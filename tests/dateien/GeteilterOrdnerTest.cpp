@@ -16,6 +16,7 @@
 
 #include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "dateien/Systemaufrufe.h"
 #include "platform/versand/Testordner.h"
 
@@ -295,9 +296,9 @@ TEST_F(GeteilterOrdner, VerweiseWerdenNurInGeschlossenenOrdnernGefolgt) {
     const std::vector<std::string> vorher = Baum(ordner);
 
     const fs::path ziel = ordner / f.Speichern;
-    const bool gespeichert =
-        testhilfe::AlsBenutzer(f.Schreiber, f.Schreiber == 0 ? 0 : kNiemandsGruppe, f.Gruppen,
-                               [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu"); });
+    const bool gespeichert = testhilfe::AlsBenutzer(
+        f.Schreiber, f.Schreiber == 0 ? 0 : kNiemandsGruppe, f.Gruppen,
+        [&] { return Dateien::SchreibenDateiAtomar(ziel, "neu").Gelungen(); });
 
     EXPECT_EQ(gespeichert, f.Gefolgt);
     EXPECT_EQ(Dateien::LesenDatei(ordner / "lena" / "notizen.txt"), f.Gefolgt ? "neu" : "Notizen");
@@ -514,9 +515,10 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
 
     const bool gespeichert =
         testhilfe::AlsBenutzer(kSchuelerin, kLenasGruppe, {kKlasse, kLenasGruppe}, [&] {
-          if (f.Von.empty()) return Dateien::SchreibenDateiAtomar(ordner / f.Speichern, "neu");
+          if (f.Von.empty())
+            return Dateien::SchreibenDateiAtomar(ordner / f.Speichern, "neu").Gelungen();
           return ::chdir((ordner / f.Von).c_str()) == 0 &&
-                 Dateien::SchreibenDateiAtomar(f.Speichern, "neu");
+                 Dateien::SchreibenDateiAtomar(f.Speichern, "neu").Gelungen();
         });
 
     EXPECT_EQ(gespeichert, f.Erwartet != Ausgang::Verweigert);
@@ -570,7 +572,7 @@ TEST_F(GeteilterOrdner, NameDerVorDemUmbenennenVertauschtWirdGiltNichtAlsGespeic
     std::fputs("neu", neu.Strom());
     const fs::path name = neu.Pfad();
     const bool eingesetzt = testhilfe::VorDemAufruf(
-        {SYS_rename, SYS_renameat, SYS_renameat2}, [&] { return neu.Einsetzen(); },
+        {SYS_rename, SYS_renameat, SYS_renameat2}, [&] { return neu.Einsetzen().Gelungen(); },
         [&] {
           fs::rename(name, klasse / "beiseite");
           f.Unterschieben(name, notizen);
@@ -580,7 +582,7 @@ TEST_F(GeteilterOrdner, NameDerVorDemUmbenennenVertauschtWirdGiltNichtAlsGespeic
     EXPECT_EQ(fs::symlink_status(ziel).type(), f.Danach);
     EXPECT_FALSE(fs::exists(fs::symlink_status(name)));
     // A file of the classmate's is replaced by the next save; the classmate's link is not.
-    EXPECT_EQ(Dateien::SchreibenDateiAtomar(ziel, "wieder neu"),
+    EXPECT_EQ(Dateien::SchreibenDateiAtomar(ziel, "wieder neu").Gelungen(),
               f.Danach == fs::file_type::regular);
     EXPECT_EQ(fs::symlink_status(ziel).type(), f.Danach);
     EXPECT_EQ(Dateien::LesenDatei(notizen), "Notizen");

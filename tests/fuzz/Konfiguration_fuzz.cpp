@@ -12,6 +12,7 @@
 #include "../shell/KonfigurationFixture.h"
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "regulations/APODatei.h"

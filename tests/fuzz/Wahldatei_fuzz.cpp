@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "fuzz/Fuzzordner.h"
 #include "pupil/Basisdaten.h"
 #include "pupil/Schueler.h"

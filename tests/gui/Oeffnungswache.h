@@ -19,7 +19,7 @@
 #include <thread>
 #include <utility>
 
-#include "dateien/Ersatzdatei.h"
+#include "dateien/Deskriptor.h"
 
 namespace ziru::guitest {
 

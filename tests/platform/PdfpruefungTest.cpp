@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "platform/Attrappen.h"
 #include "platform/Dialoge.h"
 #include "platform/Drucker.h"

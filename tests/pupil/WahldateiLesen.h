@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "pupil/Schueler.h"
 #include "regulations/Datenstrom.h"
 

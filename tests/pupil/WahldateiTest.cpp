@@ -12,6 +12,7 @@
 
 #include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "dateien/Systemaufrufe.h"
 #include "pupil/Basisdaten.h"
 #include "pupil/Schueler.h"

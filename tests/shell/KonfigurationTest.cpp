@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "pupil/Schueler.h"
 #include "regulations/APODatei.h"
 #include "regulations/Anwendungsdaten.h"

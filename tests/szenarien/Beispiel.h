@@ -19,6 +19,7 @@
 #include "abitur/AbiturFach.h"
 #include "abitur/Abiturdaten.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "pupil/FachDaten.h"
 #include "pupil/Kurs.h"
 #include "pupil/Schueler.h"

@@ -11,6 +11,7 @@
 
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "shell/KonfigurationFixture.h"
 
 namespace ziru {

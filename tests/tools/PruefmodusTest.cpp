@@ -13,6 +13,7 @@
 
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "regulations/Anwendungsdaten.h"
 
 namespace ziru {

@@ -14,6 +14,7 @@
 
 #include "Assistentumgebung.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "platform/Attrappen.h"
 
 namespace ziru::assistenttest {

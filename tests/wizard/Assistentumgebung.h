@@ -23,6 +23,7 @@
 #include "KonfigJson.h"
 
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "gui/GuiHilfen.h"
 #include "platform/Anwendung.h"
 #include "platform/Fenster.h"

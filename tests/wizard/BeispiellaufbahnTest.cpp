@@ -24,6 +24,7 @@
 #include "KonfigJson.h"
 #include "Zellbild.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "gui/Pdfseite.h"
 #include "platform/Liste.h"
 

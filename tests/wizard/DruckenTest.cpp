@@ -28,6 +28,7 @@
 #include "Arbeitsordner.h"
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "dateien/Sonderdatei.h"
 #include "gui/Dateigrenze.h"
 #include "gui/Pdfseite.h"

@@ -7,6 +7,7 @@
 #include "KonfigJson.h"
 #include "Pruefmodus.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 
 namespace ziru::KonfigJson {
 

@@ -13,6 +13,7 @@
 
 #include "KonfigJsonIntern.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/Lesen.h"
 #include "pupil/KursStatistik.h"
 #include "pupil/Schueler.h"
 #include "pupil/Stundenstatistik.h"

@@ -1,0 +1,217 @@
+// Weg: following a name step by step, and judging who may have put each step there.
+#include "dateien/Weg.h"
+
+#include <cerrno>
+#include <climits>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+// A folder held open and the steps opened from it without following links have no standard C++
+// form: they are the system's own calls.
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ziru::Dateien {
+
+namespace {
+
+// Symbolic links followed one after the other before a chain counts as a loop (the system's own
+// limit).
+constexpr int kVerweistiefe = 40;
+
+// The step itself, not what it leads to: a link is opened as the link, so that its owner and its
+// text are read from the very link, whoever swaps the name meanwhile.
+Deskriptor StufeOeffnen(int ordner, const char* name) {
+  return Deskriptor(::openat(ordner, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// Whether a link may be followed in the folder that holds it, judged whether the folder counts:
+// only in a folder that counts and is itself closed, and there only a link of root's, of the
+// folder's owner or of the writer. In a folder that others may write, sticky or not, no link at
+// all: whoever may write it can move a link of anyone's in under any free name (a link needs no
+// right of its own to be moved), the pupil's own link to her notes from a folder she shares with
+// him, say, or the teacher's; the sticky bit only keeps him from renaming what is there. A link in
+// a closed folder was put there by its owner or root, and of theirs only their own links and the
+// writer's lead where one of them meant. The cause where it may not.
+std::optional<Grund> VerweisNichtFolgbar(const struct stat& verweis, int ordner, bool zaehlt) {
+  if (!Vertraut(ordner, zaehlt)) return Grund::VerweisImOffenenOrdner;
+  struct stat besitz {};
+  if (::fstat(ordner, &besitz) != 0) return Grund::Anderer;
+  if (verweis.st_uid == 0 || verweis.st_uid == besitz.st_uid || verweis.st_uid == ::geteuid())
+    return std::nullopt;
+  return Grund::FremderVerweis;
+}
+
+// Whether a folder inside a folder that counts counts too: whether no one but root, the writer and
+// the owners of the folders that count above it can have put it there under its name. Only the
+// owner of a closed folder can put anything in it. Into any other folder, sticky or not, whoever
+// may write it can move a folder he may write, or rename one there to the name on the way (the
+// teacher's folder with the teacher's link, say, where the sticky bit is missing). Only the sticky
+// bit keeps him from renaming what is not his, and a folder that others may not write cannot be
+// moved into another folder by them: in a sticky folder a closed folder of root's, of the holding
+// folder's owner or of the writer counts.
+bool OrdnerZaehlt(const struct stat& halter, int halterFd, const struct stat& ordner,
+                  int ordnerFd) {
+  if (Geschlossen(halter, halterFd)) return true;
+  const bool sticky = (halter.st_mode & S_ISVTX) != 0;
+  return sticky && Geschlossen(ordner, ordnerFd) &&
+         (ordner.st_uid == 0 || ordner.st_uid == halter.st_uid || ordner.st_uid == ::geteuid());
+}
+
+// A folder on the way of a name, as it was judged: in one that does not count, and in everything
+// below it, no link is followed, whoever made it.
+struct Wegordner {
+  dev_t Geraet;
+  ino_t Knoten;
+  bool Zaehlt;
+};
+
+Wegordner Beurteilt(const struct stat& ordner, bool zaehlt) {
+  return {ordner.st_dev, ordner.st_ino, zaehlt};
+}
+
+// The text of the link held open, nothing when it cannot be read.
+std::optional<std::string> VerweisLesen(int verweis, off_t laenge) {
+  std::string ziel(static_cast<std::size_t>(laenge > 0 ? laenge : PATH_MAX) + 1, '\0');
+  const ssize_t gelesen = ::readlinkat(verweis, "", ziel.data(), ziel.size());
+  if (gelesen <= 0 || static_cast<std::size_t>(gelesen) >= ziel.size()) return std::nullopt;
+  ziel.resize(static_cast<std::size_t>(gelesen));
+  return ziel;
+}
+
+// The steps of a path, the last on top; its root is no step.
+void StufenAuflegen(const std::filesystem::path& pfad, std::vector<std::string>& stufen) {
+  std::vector<std::string> neu;
+  for (const std::filesystem::path& teil : pfad.relative_path())
+    neu.push_back(teil.string());
+  // "a/" names the folder "a" itself, no file in it.
+  if (!pfad.empty() && pfad.native().back() == '/' && !neu.empty() && !neu.back().empty())
+    neu.emplace_back();
+  stufen.insert(stufen.end(), neu.rbegin(), neu.rend());
+}
+
+// The way's start at /, which counts: an absolute name's and a link's absolute target's.
+bool WurzelOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
+  ort.Ordner = StufeOeffnen(AT_FDCWD, "/");
+  ort.Ordnerpfad = "/";
+  struct stat wurzel {};
+  if (*ort.Ordner < 0 || ::fstat(*ort.Ordner, &wurzel) != 0) return false;
+  weg.assign(1, Beurteilt(wurzel, true));
+  return true;
+}
+
+// The way's start of a relative name: the working folder, and its full path as the system gives
+// it, for the messages that name a file.
+bool ArbeitsordnerOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
+  ort.Ordner = StufeOeffnen(AT_FDCWD, ".");
+  std::error_code fehler;
+  ort.Ordnerpfad = std::filesystem::current_path(fehler);
+  if (fehler) ort.Ordnerpfad = ".";
+  struct stat start {};
+  if (*ort.Ordner < 0 || ::fstat(*ort.Ordner, &start) != 0) return false;
+  weg.assign(1, Beurteilt(start, true));
+  return true;
+}
+
+// The cause of a step that could not be opened or looked at.
+Grund StufenGrund(int fehlernummer) {
+  switch (fehlernummer) {
+    case ENOENT:
+    case ENOTDIR:
+      return Grund::WegFehlt;
+    case EACCES:
+      return Grund::OrdnerNichtZugaenglich;
+    case ELOOP:
+      return Grund::Verweiskette;
+    default:
+      return Grund::Anderer;
+  }
+}
+
+}  // namespace
+
+bool Geschlossen(const struct stat& eintrag, int /*fd*/) {
+  return (eintrag.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool Vertraut(int ordner, bool zaehlt) {
+  struct stat besitz {};
+  return zaehlt && ::fstat(ordner, &besitz) == 0 && Geschlossen(besitz, ordner);
+}
+
+Aufloesung Aufloesen(const std::filesystem::path& datei) {
+  Aufloesung ergebnis;
+  Ort ort;
+  std::vector<Wegordner> weg;
+  const auto fehler = [&](Grund grund, std::filesystem::path pfad, int nummer = 0) {
+    ergebnis.Fehler = Schreibergebnis(grund, std::move(pfad), nummer);
+    return std::move(ergebnis);
+  };
+  const bool begonnen =
+      datei.is_absolute() ? WurzelOeffnen(ort, weg) : ArbeitsordnerOeffnen(ort, weg);
+  if (!begonnen) return fehler(StufenGrund(errno), ort.Ordnerpfad, errno);
+  std::vector<std::string> stufen;
+  StufenAuflegen(datei, stufen);
+  int gefolgt = 0;
+  while (!stufen.empty()) {
+    const std::string stufe = std::move(stufen.back());
+    stufen.pop_back();
+    const bool letzte = stufen.empty();
+    if (stufe.empty() || stufe == ".") {
+      // A name that ends in a folder names no file.
+      if (letzte) return fehler(Grund::KeineDatei, ort.Ordnerpfad);
+      continue;
+    }
+    const std::filesystem::path stufenpfad = ort.Ordnerpfad / stufe;
+    Deskriptor naechste = StufeOeffnen(*ort.Ordner, stufe.c_str());
+    struct stat eintrag {};
+    if (*naechste < 0) {
+      if (errno != ENOENT || !letzte) return fehler(StufenGrund(errno), stufenpfad, errno);
+    } else if (::fstat(*naechste, &eintrag) != 0) {
+      return fehler(Grund::Anderer, stufenpfad, errno);
+    }
+    if (S_ISLNK(eintrag.st_mode)) {
+      if (++gefolgt > kVerweistiefe) return fehler(Grund::Verweiskette, stufenpfad, ELOOP);
+      if (const std::optional<Grund> grund =
+              VerweisNichtFolgbar(eintrag, *ort.Ordner, weg.back().Zaehlt))
+        return fehler(*grund, stufenpfad);
+      const std::optional<std::string> ziel = VerweisLesen(*naechste, eintrag.st_size);
+      if (!ziel) return fehler(Grund::Anderer, stufenpfad, errno);
+      const std::filesystem::path zielpfad(*ziel);
+      if (zielpfad.is_absolute() && !WurzelOeffnen(ort, weg))
+        return fehler(Grund::Anderer, "/", errno);
+      StufenAuflegen(zielpfad, stufen);
+    } else if (letzte) {
+      ort.Name = stufe;
+      ort.Zaehlt = weg.back().Zaehlt;
+      ergebnis.Ziel = std::move(ort);
+      return ergebnis;
+    } else if (S_ISDIR(eintrag.st_mode)) {
+      if (stufe == "..") {
+        if (weg.size() == 1) {
+          weg.back() = Beurteilt(eintrag, true);
+        } else {
+          weg.pop_back();
+          // The folder was moved away from under the name while it was followed.
+          if (weg.back().Geraet != eintrag.st_dev || weg.back().Knoten != eintrag.st_ino)
+            return fehler(Grund::Vertauscht, stufenpfad);
+        }
+        ort.Ordnerpfad =
+            ort.Ordnerpfad.has_relative_path() ? ort.Ordnerpfad.parent_path() : ort.Ordnerpfad;
+      } else {
+        struct stat halter {};
+        if (::fstat(*ort.Ordner, &halter) != 0) return fehler(Grund::Anderer, stufenpfad, errno);
+        weg.push_back(Beurteilt(
+            eintrag, weg.back().Zaehlt && OrdnerZaehlt(halter, *ort.Ordner, eintrag, *naechste)));
+        ort.Ordnerpfad = stufenpfad;
+      }
+      ort.Ordner = std::move(naechste);
+    } else {
+      return fehler(Grund::WegFehlt, stufenpfad, ENOTDIR);
+    }
+  }
+  return fehler(Grund::KeineDatei, ort.Ordnerpfad);
+}
+
+}  // namespace ziru::Dateien
