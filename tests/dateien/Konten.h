@@ -1,0 +1,113 @@
+// Konten: users and groups of a test's own, made with the system's useradd and groupadd in a copy
+// of /etc that only this process and its children see (a mount namespace of its own), so that the
+// machine's accounts stay as they were and tests running side by side do not meet.
+#pragma once
+
+#include <grp.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ziru::testhilfe {
+
+namespace intern {
+
+// Runs the program with its arguments, no shell between; whether it ended with 0.
+inline bool Ausfuehren(std::vector<std::string> aufruf) {
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    std::vector<char*> argv;
+    for (std::string& teil : aufruf)
+      argv.push_back(teil.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+}  // namespace intern
+
+// Gives this process a copy of /etc of its own, once; whether it has one. Only root may, and only
+// while the process has no other thread (the system refuses a mount namespace of its own to a
+// thread that shares its folders with others).
+inline bool EigeneKontenEinrichten() {
+  static const bool eingerichtet = [] {
+    if (::geteuid() != 0) return false;
+    if (::unshare(CLONE_NEWNS) != 0) return false;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    std::string vorlage = (std::filesystem::temp_directory_path() / "ziru-konten-XXXXXX").string();
+    if (::mkdtemp(vorlage.data()) == nullptr) return false;
+    const std::string kopie = vorlage + "/etc";
+    if (!intern::Ausfuehren({"cp", "-a", "/etc", kopie})) return false;
+    if (::mount(kopie.c_str(), "/etc", nullptr, MS_BIND, nullptr) != 0) return false;
+    // The copy goes with the process; /etc is then the machine's again for nobody but it.
+    static const std::string ordner = vorlage;
+    std::atexit([] {
+      ::umount2("/etc", MNT_DETACH);
+      std::error_code fehler;
+      std::filesystem::remove_all(ordner, fehler);
+    });
+    return true;
+  }();
+  return eingerichtet;
+}
+
+// A user made with useradd and a group of her own of the same name (`useradd -U`), as on most
+// desktops; her user id, nothing where it could not be made. `weitere` are further groups she
+// belongs to.
+inline std::optional<uid_t> BenutzerAnlegen(const std::string& name,
+                                            const std::vector<std::string>& weitere = {}) {
+  std::vector<std::string> aufruf = {"useradd", "-U", "-M", "-s", "/usr/sbin/nologin"};
+  std::string gruppen;
+  for (const std::string& g : weitere)
+    gruppen += (gruppen.empty() ? "" : ",") + g;
+  if (!gruppen.empty()) {
+    aufruf.push_back("-G");
+    aufruf.push_back(gruppen);
+  }
+  aufruf.push_back(name);
+  if (!EigeneKontenEinrichten() || !intern::Ausfuehren(aufruf)) return std::nullopt;
+  const passwd* eintrag = ::getpwnam(name.c_str());
+  if (eintrag == nullptr) return std::nullopt;
+  return eintrag->pw_uid;
+}
+
+// A user made with useradd whose primary group is the given one (`useradd -g`); her user id.
+inline std::optional<uid_t> BenutzerMitGruppeAnlegen(const std::string& name,
+                                                     const std::string& gruppe) {
+  if (!EigeneKontenEinrichten() ||
+      !intern::Ausfuehren({"useradd", "-N", "-M", "-g", gruppe, "-s", "/usr/sbin/nologin", name}))
+    return std::nullopt;
+  const passwd* eintrag = ::getpwnam(name.c_str());
+  if (eintrag == nullptr) return std::nullopt;
+  return eintrag->pw_uid;
+}
+
+// A group made with groupadd; its id.
+inline std::optional<gid_t> GruppeAnlegen(const std::string& name) {
+  if (!EigeneKontenEinrichten() || !intern::Ausfuehren({"groupadd", name})) return std::nullopt;
+  const group* eintrag = ::getgrnam(name.c_str());
+  if (eintrag == nullptr) return std::nullopt;
+  return eintrag->gr_gid;
+}
+
+// The id of a group the system knows by name.
+inline std::optional<gid_t> GruppenId(const std::string& name) {
+  const group* eintrag = ::getgrnam(name.c_str());
+  if (eintrag == nullptr) return std::nullopt;
+  return eintrag->gr_gid;
+}
+
+}  // namespace ziru::testhilfe
