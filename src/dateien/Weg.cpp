@@ -3,14 +3,21 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
+#include <mutex>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-// A folder held open and the steps opened from it without following links have no standard C++
-// form: they are the system's own calls.
+// A folder held open, the steps opened from it without following links and the system's accounts
+// have no standard C++ form: they are the system's own calls.
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
+
+#include "dateien/Rechte.h"
 
 namespace ziru::Dateien {
 
@@ -114,6 +121,87 @@ bool ArbeitsordnerOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
   return true;
 }
 
+// A buffer for one entry of the system's accounts starts at this size, which any user's entry
+// fits, and doubles where an entry does not, up to the limit: a group of a whole school's members
+// still fits, and a lookup that needs more fails.
+constexpr std::size_t kKontopufferAnfang = 16 * 1024;
+constexpr std::size_t kKontopufferGrenze = std::size_t{1} << 22;
+
+// Runs one of the system's re-entrant account lookups (getpwuid_r, getgrgid_r, getpwent_r) with a
+// buffer that grows where the entry does not fit: 0 where it found the entry, ENOENT where there
+// is none, else the lookup's error.
+template <typename Eintrag, typename Abfrage>
+int KontoAbfragen(Eintrag& eintrag, std::vector<char>& puffer, Abfrage abfrage) {
+  if (puffer.empty()) puffer.resize(kKontopufferAnfang);
+  for (;;) {
+    Eintrag* gefunden = nullptr;
+    const int fehler = abfrage(&eintrag, puffer.data(), puffer.size(), &gefunden);
+    if (fehler == ERANGE && puffer.size() < kKontopufferGrenze) {
+      puffer.resize(puffer.size() * 2);
+    } else if (fehler != 0) {
+      return fehler;
+    } else {
+      return gefunden != nullptr ? 0 : ENOENT;
+    }
+  }
+}
+
+// Whether no user but `eigentuemer` that the system can list has the group as primary group; the
+// group file does not name them as members. False where the list cannot be read to its end. The
+// list is one position for the whole process, so only one thread walks it at a time.
+bool KeinAndererMitGruppe(uid_t eigentuemer, gid_t gruppe) {
+  static std::mutex liste;
+  const std::lock_guard<std::mutex> sperre(liste);
+  ::setpwent();
+  std::vector<char> puffer;
+  passwd benutzer{};
+  const auto naechster = [&] {
+    return KontoAbfragen(benutzer, puffer, [](passwd* e, char* p, std::size_t n, passwd** g) {
+      return ::getpwent_r(e, p, n, g);
+    });
+  };
+  int fehler = naechster();
+  while (fehler == 0 && (benutzer.pw_gid != gruppe || benutzer.pw_uid == eigentuemer))
+    fehler = naechster();
+  ::endpwent();
+  return fehler == ENOENT;
+}
+
+// Whether the entry (held open as `fd`) has no access ACL. With one, its group bits are the ACL's
+// mask and may stand for anyone's entry; one that cannot be read may be there.
+bool OhneZugriffsliste(int fd) {
+  if (Zugriffsliste(fd)) return false;
+  return errno == ENODATA || errno == EOPNOTSUPP;
+}
+
+// Whether the group of the entry (held open as `fd`) is its owner's alone, as where every user has
+// a group of her own and umask 002 lets that group write everything she makes: the group bears
+// the owner's user name, is the owner's primary group, lists no member but the owner, no other
+// user the system can list has it as primary group, and the entry has no access ACL. Nothing is
+// kept from one call to the next, since accounts may change; where a lookup fails, the group is
+// not the owner's alone.
+bool GruppeNurDesEigentuemers(const struct stat& eintrag, int fd) {
+  std::vector<char> benutzerpuffer;
+  passwd eigentuemer{};
+  if (KontoAbfragen(eigentuemer, benutzerpuffer,
+                    [&](passwd* e, char* p, std::size_t n, passwd** g) {
+                      return ::getpwuid_r(eintrag.st_uid, e, p, n, g);
+                    }) != 0 ||
+      eigentuemer.pw_gid != eintrag.st_gid)
+    return false;
+  std::vector<char> gruppenpuffer;
+  group gruppe{};
+  if (KontoAbfragen(gruppe, gruppenpuffer, [&](group* e, char* p, std::size_t n, group** g) {
+        return ::getgrgid_r(eintrag.st_gid, e, p, n, g);
+      }) != 0)
+    return false;
+  const std::string name = eigentuemer.pw_name;
+  if (name != gruppe.gr_name) return false;
+  for (char** mitglied = gruppe.gr_mem; mitglied != nullptr && *mitglied != nullptr; ++mitglied)
+    if (name != *mitglied) return false;
+  return OhneZugriffsliste(fd) && KeinAndererMitGruppe(eintrag.st_uid, eintrag.st_gid);
+}
+
 // The cause of a step that could not be opened or looked at.
 Grund StufenGrund(int fehlernummer) {
   switch (fehlernummer) {
@@ -131,8 +219,9 @@ Grund StufenGrund(int fehlernummer) {
 
 }  // namespace
 
-bool Geschlossen(const struct stat& eintrag, int /*fd*/) {
-  return (eintrag.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+bool Geschlossen(const struct stat& eintrag, int fd) {
+  if ((eintrag.st_mode & S_IWOTH) != 0) return false;
+  return (eintrag.st_mode & S_IWGRP) == 0 || GruppeNurDesEigentuemers(eintrag, fd);
 }
 
 bool Vertraut(int ordner, bool zaehlt) {

@@ -55,7 +55,13 @@ Aufloesung Aufloesen(const std::filesystem::path& datei);
 // Whether neither the group nor others may write the entry (`eintrag`, the descriptor `fd` held on
 // it): then only its owner and root can change it, or put anything in it or rename anything in it
 // where it is a folder. An ACL entry that lets anyone else write shows in the group bits, which
-// then stand for its mask.
+// then stand for its mask. Others' write bit always opens it; the group's does not where the group
+// is its owner's alone, as where every user has a group of her own and umask 002 lets it write
+// all she makes: the group's name is the owner's user name, it is the owner's primary group, it
+// lists no member but the owner, no other user the system can list has it as primary group, and
+// the entry has no access ACL (a default ACL alone does not matter; with an access ACL the group
+// bits are its mask and may stand for anyone's entry). Where a lookup fails, the group is not the
+// owner's alone. The accounts are asked afresh at every call, and only where the group may write.
 bool Geschlossen(const struct stat& eintrag, int fd);
 
 // Whether the folder held open is trusted: it counts (`zaehlt`, as it was judged on the way) and

@@ -202,8 +202,8 @@ TEST_F(GeteilterOrdner, VerweiseWerdenNurInGeschlossenenOrdnernGefolgt) {
        {{wahl, notizen, kSchuelerin}},
        wahl,
        false},
-      // Where each user has a group of their own, umask 002 makes her own folders group-writable.
-      {"eigener Verweis im eigenen Ordner der Gruppe",
+      // A group that is not hers alone (the system lists no such group as hers) may write it.
+      {"eigener Verweis im eigenen Ordner, den eine fremde Gruppe beschreiben darf",
        kSchuelerin,
        {kSchuelerin, kLenasGruppe, 0775},
        {{wahl, notizen, kSchuelerin}},
@@ -438,7 +438,7 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
        {{abgabe, notizen, 0, 0}},
        abgabe,
        Ausgang::Verweigert},
-      {"eigene Ordner im eigenen Heimordner 0775",
+      {"eigene Ordner 0775 einer Gruppe, die nicht nur ihre ist, im eigenen Heimordner",
        {{"heim", {kSchuelerin, kLenasGruppe, 0775}},
         {"heim/briefe", {kSchuelerin, kLenasGruppe, 0775}}},
        {{std::string("heim/briefe/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
