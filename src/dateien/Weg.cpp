@@ -108,8 +108,45 @@ bool WurzelOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
   return true;
 }
 
-// The way's start of a relative name: the working folder, and its full path as the system gives
-// it, for the messages that name a file.
+// The working folder's way as it hangs now, from / down to it, each folder with its verdict, as
+// an absolute name through it is judged: a classmate who may write a folder above it may have
+// moved the working folder away and put a folder of his own in under its name before the program
+// started, so a relative name and the working folder's physical absolute name get the same
+// verdict. `..` leads from each folder to the folder that holds it now, whoever moved it there:
+// walking up, each folder is judged in the folder above it while both are held open, and it
+// counts where every folder above it counts too. The walk ends, since the folders hang in one
+// tree whose top's `..` is the top itself. Where the way cannot be walked (a folder on it that may
+// not be searched, a step that cannot be looked at, a top that is not this process's /), the
+// working folder does not count, and nothing above it is known.
+std::vector<Wegordner> ArbeitsordnerWeg(int arbeitsordner, const struct stat& start) {
+  const std::vector<Wegordner> unbekannt = {Beurteilt(start, false)};
+  // From the working folder up, whether each folder counts in the folder above it, were that one
+  // to count.
+  std::vector<Wegordner> aufwaerts;
+  Deskriptor gehalten;
+  int ordner = arbeitsordner;
+  struct stat stand = start;
+  for (;;) {
+    Deskriptor halter = StufeOeffnen(ordner, "..");
+    struct stat halterStand {};
+    if (*halter < 0 || ::fstat(*halter, &halterStand) != 0) return unbekannt;
+    if (halterStand.st_dev == stand.st_dev && halterStand.st_ino == stand.st_ino) break;
+    aufwaerts.push_back(Beurteilt(stand, OrdnerZaehlt(halterStand, *halter, stand, ordner)));
+    gehalten = std::move(halter);
+    ordner = *gehalten;
+    stand = halterStand;
+  }
+  struct stat wurzel {};
+  if (::stat("/", &wurzel) != 0 || wurzel.st_dev != stand.st_dev || wurzel.st_ino != stand.st_ino)
+    return unbekannt;
+  std::vector<Wegordner> weg = {Beurteilt(stand, true)};
+  for (auto stufe = aufwaerts.rbegin(); stufe != aufwaerts.rend(); ++stufe)
+    weg.push_back({stufe->Geraet, stufe->Knoten, weg.back().Zaehlt && stufe->Zaehlt});
+  return weg;
+}
+
+// The way's start of a relative name: the working folder with the way it hangs on, and its full
+// path as the system gives it, for the messages that name a file.
 bool ArbeitsordnerOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
   ort.Ordner = StufeOeffnen(AT_FDCWD, ".");
   std::error_code fehler;
@@ -117,7 +154,7 @@ bool ArbeitsordnerOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
   if (fehler) ort.Ordnerpfad = ".";
   struct stat start {};
   if (*ort.Ordner < 0 || ::fstat(*ort.Ordner, &start) != 0) return false;
-  weg.assign(1, Beurteilt(start, true));
+  weg = ArbeitsordnerWeg(*ort.Ordner, start);
   return true;
 }
 
@@ -279,7 +316,9 @@ Aufloesung Aufloesen(const std::filesystem::path& datei) {
     } else if (S_ISDIR(eintrag.st_mode)) {
       if (stufe == "..") {
         if (weg.size() == 1) {
-          weg.back() = Beurteilt(eintrag, true);
+          // Only / (whose `..` is itself) starts a way without the folders above it, or a working
+          // folder whose way could not be walked: above that nothing counts that it did not.
+          weg.back() = Beurteilt(eintrag, weg.back().Zaehlt);
         } else {
           weg.pop_back();
           // The folder was moved away from under the name while it was followed.

@@ -328,8 +328,8 @@ enum class Ausgang {
 // the name on the way; in a sticky one he may make it first. In such a folder, and below it, no
 // link is followed, whoever made it, while a plain file may still be written there. Only a closed
 // folder of root's, of the holding folder's owner or of the pupil counts in a sticky folder; in a
-// closed folder everything counts. `..` goes back to the folder already judged, or above the
-// working folder counts as it does.
+// closed folder everything counts. `..` goes back to the folder already judged, above the working
+// folder to the folder it hangs in, with that folder's verdict.
 TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerweisGefolgt) {
   struct Fall {
     const char* Was;
@@ -482,7 +482,7 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
        {{"heim/wahl", notizen, kSchuelerin, kLenasGruppe}},
        "heim/klasse/abgabe/../../wahl",
        Ausgang::Gefolgt},
-      // Above the working folder `..` counts as the working folder does.
+      // Above the working folder `..` leads to the folder it hangs in, which counts.
       {"vom Klassenordner aus mit .. in den eigenen Heimordner",
        {{"heim", heim}, {"heim/klasse", klasse3770}},
        {{"heim/wahl", notizen, kSchuelerin, kLenasGruppe}},
