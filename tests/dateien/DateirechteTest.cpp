@@ -27,6 +27,7 @@
 #include "dateien/Lesen.h"
 #include "dateien/Sonderdatei.h"
 #include "dateien/Systemaufrufe.h"
+#include "dateien/Zugriffslisten.h"
 #include "platform/versand/Testordner.h"
 
 namespace ziru {
@@ -36,43 +37,27 @@ namespace fs = std::filesystem;
 
 using testhilfe::Ablegen;
 using testhilfe::AlsNiemandSchreiben;
+using testhilfe::Eintrag;
+using testhilfe::kAndere;
+using testhilfe::kBenutzer;
+using testhilfe::kEigentuemer;
+using testhilfe::kGruppe;
 using testhilfe::kLehrer;
+using testhilfe::kMaske;
 using testhilfe::kNiemand;
 using testhilfe::kNiemandsGruppe;
+using testhilfe::kVorgabe;
+using testhilfe::kZugriff;
+using testhilfe::ListeVon;
 using testhilfe::Stand;
 using testhilfe::StandVon;
+using testhilfe::Zugriffsliste;
 
 // A classmate of the pupil who saves as `nobody`, the teacher who owns a class folder and the
 // class's group, which the pupil and the classmate belong to.
 constexpr uid_t kMitschueler = 4243;
 constexpr uid_t kLehrerin = 4244;
 constexpr gid_t kKlasse = 4245;
-
-// An access or default ACL as the system stores it: version 2, then per entry its tag, its
-// permissions and the id of its user or group (none for the owner, the owning group, the mask and
-// others).
-enum Kennung : std::uint16_t {
-  kEigentuemer = 0x01,
-  kBenutzer = 0x02,
-  kGruppe = 0x04,
-  kMaske = 0x10,
-  kAndere = 0x20
-};
-struct Eintrag {
-  Kennung Art;
-  std::uint16_t Rechte;
-  std::uint32_t Id = 0xFFFFFFFF;
-};
-std::string Zugriffsliste(std::initializer_list<Eintrag> eintraege) {
-  std::string bytes("\x02\x00\x00\x00", 4);
-  for (const Eintrag& e : eintraege) {
-    const std::uint64_t wert =
-        e.Art | static_cast<std::uint64_t>(e.Rechte) << 16 | static_cast<std::uint64_t>(e.Id) << 32;
-    for (int i = 0; i < 8; ++i)
-      bytes.push_back(static_cast<char>(wert >> (8 * i) & 0xFF));
-  }
-  return bytes;
-}
 
 // The ACL of a classmate's file with an entry of his own besides the pupil's (`nobody`'s): once the
 // file has another owner, that entry still lets him write it. `andere` is what all others may.
@@ -83,17 +68,6 @@ std::string FuerDenMitschueler(std::uint16_t andere) {
                         {kGruppe, 4},
                         {kMaske, 6},
                         {kAndere, andere}});
-}
-
-constexpr const char* kZugriff = "system.posix_acl_access";
-constexpr const char* kVorgabe = "system.posix_acl_default";
-
-std::optional<std::string> ListeVon(const fs::path& pfad, const char* art) {
-  std::string bytes(4096, '\0');
-  const ssize_t n = ::getxattr(pfad.c_str(), art, bytes.data(), bytes.size());
-  if (n < 0) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(n));
-  return bytes;
 }
 
 class Dateirechte : public ::testing::Test {
