@@ -23,9 +23,10 @@ struct Altdatei {
 };
 
 // The access ACL of the file behind the descriptor as the system stores it (a version word, then
-// entries of a tag, a permission and an id); nothing when it has none, the file system knows
-// none, or it cannot be read. An O_PATH descriptor gives it through the descriptor's own name in
-// /proc, which leads to the very file the descriptor holds.
+// entries of a tag, a permission and an id); nothing when it has none (errno then is ENODATA), the
+// file system knows none (EOPNOTSUPP), or it cannot be read (any other errno). An O_PATH descriptor
+// gives it through the descriptor's own name in /proc, which leads to the very file the descriptor
+// holds.
 std::optional<std::string> Zugriffsliste(int fd);
 
 // Gives the new file, through its descriptor `fd`, what the file it replaces (`ersetzt`) had,

@@ -3,14 +3,21 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
+#include <mutex>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-// A folder held open and the steps opened from it without following links have no standard C++
-// form: they are the system's own calls.
+// A folder held open, the steps opened from it without following links and the system's accounts
+// have no standard C++ form: they are the system's own calls.
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
+
+#include "dateien/Rechte.h"
 
 namespace ziru::Dateien {
 
@@ -101,8 +108,45 @@ bool WurzelOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
   return true;
 }
 
-// The way's start of a relative name: the working folder, and its full path as the system gives
-// it, for the messages that name a file.
+// The working folder's way as it hangs now, from / down to it, each folder with its verdict, as
+// an absolute name through it is judged: a classmate who may write a folder above it may have
+// moved the working folder away and put a folder of his own in under its name before the program
+// started, so a relative name and the working folder's physical absolute name get the same
+// verdict. `..` leads from each folder to the folder that holds it now, whoever moved it there:
+// walking up, each folder is judged in the folder above it while both are held open, and it
+// counts where every folder above it counts too. The walk ends, since the folders hang in one
+// tree whose top's `..` is the top itself. Where the way cannot be walked (a folder on it that may
+// not be searched, a step that cannot be looked at, a top that is not this process's /), the
+// working folder does not count, and nothing above it is known.
+std::vector<Wegordner> ArbeitsordnerWeg(int arbeitsordner, const struct stat& start) {
+  const std::vector<Wegordner> unbekannt = {Beurteilt(start, false)};
+  // From the working folder up, whether each folder counts in the folder above it, were that one
+  // to count.
+  std::vector<Wegordner> aufwaerts;
+  Deskriptor gehalten;
+  int ordner = arbeitsordner;
+  struct stat stand = start;
+  for (;;) {
+    Deskriptor halter = StufeOeffnen(ordner, "..");
+    struct stat halterStand {};
+    if (*halter < 0 || ::fstat(*halter, &halterStand) != 0) return unbekannt;
+    if (halterStand.st_dev == stand.st_dev && halterStand.st_ino == stand.st_ino) break;
+    aufwaerts.push_back(Beurteilt(stand, OrdnerZaehlt(halterStand, *halter, stand, ordner)));
+    gehalten = std::move(halter);
+    ordner = *gehalten;
+    stand = halterStand;
+  }
+  struct stat wurzel {};
+  if (::stat("/", &wurzel) != 0 || wurzel.st_dev != stand.st_dev || wurzel.st_ino != stand.st_ino)
+    return unbekannt;
+  std::vector<Wegordner> weg = {Beurteilt(stand, true)};
+  for (auto stufe = aufwaerts.rbegin(); stufe != aufwaerts.rend(); ++stufe)
+    weg.push_back({stufe->Geraet, stufe->Knoten, weg.back().Zaehlt && stufe->Zaehlt});
+  return weg;
+}
+
+// The way's start of a relative name: the working folder with the way it hangs on, and its full
+// path as the system gives it, for the messages that name a file.
 bool ArbeitsordnerOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
   ort.Ordner = StufeOeffnen(AT_FDCWD, ".");
   std::error_code fehler;
@@ -110,8 +154,89 @@ bool ArbeitsordnerOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
   if (fehler) ort.Ordnerpfad = ".";
   struct stat start {};
   if (*ort.Ordner < 0 || ::fstat(*ort.Ordner, &start) != 0) return false;
-  weg.assign(1, Beurteilt(start, true));
+  weg = ArbeitsordnerWeg(*ort.Ordner, start);
   return true;
+}
+
+// A buffer for one entry of the system's accounts starts at this size, which any user's entry
+// fits, and doubles where an entry does not, up to the limit: a group of a whole school's members
+// still fits, and a lookup that needs more fails.
+constexpr std::size_t kKontopufferAnfang = 16 * 1024;
+constexpr std::size_t kKontopufferGrenze = std::size_t{1} << 22;
+
+// Runs one of the system's re-entrant account lookups (getpwuid_r, getgrgid_r, getpwent_r) with a
+// buffer that grows where the entry does not fit: 0 where it found the entry, ENOENT where there
+// is none, else the lookup's error.
+template <typename Eintrag, typename Abfrage>
+int KontoAbfragen(Eintrag& eintrag, std::vector<char>& puffer, Abfrage abfrage) {
+  if (puffer.empty()) puffer.resize(kKontopufferAnfang);
+  for (;;) {
+    Eintrag* gefunden = nullptr;
+    const int fehler = abfrage(&eintrag, puffer.data(), puffer.size(), &gefunden);
+    if (fehler == ERANGE && puffer.size() < kKontopufferGrenze) {
+      puffer.resize(puffer.size() * 2);
+    } else if (fehler != 0) {
+      return fehler;
+    } else {
+      return gefunden != nullptr ? 0 : ENOENT;
+    }
+  }
+}
+
+// Whether no user but `eigentuemer` that the system can list has the group as primary group; the
+// group file does not name them as members. False where the list cannot be read to its end. The
+// list is one position for the whole process, so only one thread walks it at a time.
+bool KeinAndererMitGruppe(uid_t eigentuemer, gid_t gruppe) {
+  static std::mutex liste;
+  const std::lock_guard<std::mutex> sperre(liste);
+  ::setpwent();
+  std::vector<char> puffer;
+  passwd benutzer{};
+  const auto naechster = [&] {
+    return KontoAbfragen(benutzer, puffer, [](passwd* e, char* p, std::size_t n, passwd** g) {
+      return ::getpwent_r(e, p, n, g);
+    });
+  };
+  int fehler = naechster();
+  while (fehler == 0 && (benutzer.pw_gid != gruppe || benutzer.pw_uid == eigentuemer))
+    fehler = naechster();
+  ::endpwent();
+  return fehler == ENOENT;
+}
+
+// Whether the entry (held open as `fd`) has no access ACL. With one, its group bits are the ACL's
+// mask and may stand for anyone's entry; one that cannot be read may be there.
+bool OhneZugriffsliste(int fd) {
+  if (Zugriffsliste(fd)) return false;
+  return errno == ENODATA || errno == EOPNOTSUPP;
+}
+
+// Whether the group of the entry (held open as `fd`) is its owner's alone, as where every user has
+// a group of her own and umask 002 lets that group write everything she makes: the group bears
+// the owner's user name, is the owner's primary group, lists no member but the owner, no other
+// user the system can list has it as primary group, and the entry has no access ACL. Nothing is
+// kept from one call to the next, since accounts may change; where a lookup fails, the group is
+// not the owner's alone.
+bool GruppeNurDesEigentuemers(const struct stat& eintrag, int fd) {
+  std::vector<char> benutzerpuffer;
+  passwd eigentuemer{};
+  if (KontoAbfragen(eigentuemer, benutzerpuffer,
+                    [&](passwd* e, char* p, std::size_t n, passwd** g) {
+                      return ::getpwuid_r(eintrag.st_uid, e, p, n, g);
+                    }) != 0 ||
+      eigentuemer.pw_gid != eintrag.st_gid)
+    return false;
+  std::vector<char> gruppenpuffer;
+  group gruppe{};
+  if (KontoAbfragen(gruppe, gruppenpuffer, [&](group* e, char* p, std::size_t n, group** g) {
+        return ::getgrgid_r(eintrag.st_gid, e, p, n, g);
+      }) != 0)
+    return false;
+  const std::string name = eigentuemer.pw_name;
+  if (name != gruppe.gr_name) return false;
+  for (char** mitglied = gruppe.gr_mem; mitglied != nullptr && *mitglied != nullptr; ++mitglied)
+    if (name != *mitglied) return false;
+  return OhneZugriffsliste(fd) && KeinAndererMitGruppe(eintrag.st_uid, eintrag.st_gid);
 }
 
 // The cause of a step that could not be opened or looked at.
@@ -131,8 +256,9 @@ Grund StufenGrund(int fehlernummer) {
 
 }  // namespace
 
-bool Geschlossen(const struct stat& eintrag, int /*fd*/) {
-  return (eintrag.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+bool Geschlossen(const struct stat& eintrag, int fd) {
+  if ((eintrag.st_mode & S_IWOTH) != 0) return false;
+  return (eintrag.st_mode & S_IWGRP) == 0 || GruppeNurDesEigentuemers(eintrag, fd);
 }
 
 bool Vertraut(int ordner, bool zaehlt) {
@@ -190,7 +316,9 @@ Aufloesung Aufloesen(const std::filesystem::path& datei) {
     } else if (S_ISDIR(eintrag.st_mode)) {
       if (stufe == "..") {
         if (weg.size() == 1) {
-          weg.back() = Beurteilt(eintrag, true);
+          // Only / (whose `..` is itself) starts a way without the folders above it, or a working
+          // folder whose way could not be walked: above that nothing counts that it did not.
+          weg.back() = Beurteilt(eintrag, weg.back().Zaehlt);
         } else {
           weg.pop_back();
           // The folder was moved away from under the name while it was followed.

@@ -40,22 +40,33 @@ struct Aufloesung {
 // not mean. A link that leads nowhere yet gives the file it would create.
 //
 // A folder counts where only root, the user and the owners of the counted folders above it can
-// have put it there under its name. / counts; an absolute name and a link's absolute target start
-// there, a relative name in the working folder, judged as the working folder hangs now. A folder
-// inside one that counts counts where that one is closed (Geschlossen), or has the sticky bit and
-// the folder inside is closed and root's, that one's owner's or the user's: whoever may write a
-// folder, sticky or not, can move a folder he may write, or a link of anyone's (a link needs no
-// right of its own to be moved), into it under any free name, and the sticky bit only keeps him
-// from renaming what is there. A link is followed only in a folder that counts and is closed, and
-// only root's, the folder owner's or the user's; none in a folder others may write, nor anywhere
-// below a folder that does not count. `..` goes back to the folder the way came from, with its
-// judgement. A plain file may still be written into a folder that does not count.
+// have put it there under its name. The way of every name starts at /, which counts: an absolute
+// name and a link's absolute target start there; a relative name in the working folder, judged as
+// it hangs now, folder by folder between / and itself (walked up through `..`), since a classmate
+// may have moved a folder of his own in under its name: a relative name and the working folder's
+// physical absolute name (`pwd -P`) get the same verdict. Where that way cannot be walked (a
+// folder on it that may not be searched, a top that is not this process's /), the working folder
+// does not count. A folder inside one that counts counts where that one is closed (Geschlossen),
+// or has the sticky bit and the folder inside is closed and root's, that one's owner's or the
+// user's: whoever may write a folder, sticky or not, can move a folder he may write, or a link of
+// anyone's (a link needs no right of its own to be moved), into it under any free name, and the
+// sticky bit only keeps him from renaming what is there. A link is followed only in a folder that
+// counts and is closed, and only root's, the folder owner's or the user's; none in a folder others
+// may write, nor anywhere below a folder that does not count. `..` goes back to the folder the way
+// came from, with its judgement, above the working folder to the folder it hangs in now. A plain
+// file may still be written into a folder that does not count.
 Aufloesung Aufloesen(const std::filesystem::path& datei);
 
 // Whether neither the group nor others may write the entry (`eintrag`, the descriptor `fd` held on
 // it): then only its owner and root can change it, or put anything in it or rename anything in it
 // where it is a folder. An ACL entry that lets anyone else write shows in the group bits, which
-// then stand for its mask.
+// then stand for its mask. Others' write bit always opens it; the group's does not where the group
+// is its owner's alone, as where every user has a group of her own and umask 002 lets it write
+// all she makes: the group's name is the owner's user name, it is the owner's primary group, it
+// lists no member but the owner, no other user the system can list has it as primary group, and
+// the entry has no access ACL (a default ACL alone does not matter; with an access ACL the group
+// bits are its mask and may stand for anyone's entry). Where a lookup fails, the group is not the
+// owner's alone. The accounts are asked afresh at every call, and only where the group may write.
 bool Geschlossen(const struct stat& eintrag, int fd);
 
 // Whether the folder held open is trusted: it counts (`zaehlt`, as it was judged on the way) and

@@ -202,8 +202,8 @@ TEST_F(GeteilterOrdner, VerweiseWerdenNurInGeschlossenenOrdnernGefolgt) {
        {{wahl, notizen, kSchuelerin}},
        wahl,
        false},
-      // Where each user has a group of their own, umask 002 makes her own folders group-writable.
-      {"eigener Verweis im eigenen Ordner der Gruppe",
+      // A group that is not hers alone (the system lists no such group as hers) may write it.
+      {"eigener Verweis im eigenen Ordner, den eine fremde Gruppe beschreiben darf",
        kSchuelerin,
        {kSchuelerin, kLenasGruppe, 0775},
        {{wahl, notizen, kSchuelerin}},
@@ -328,8 +328,8 @@ enum class Ausgang {
 // the name on the way; in a sticky one he may make it first. In such a folder, and below it, no
 // link is followed, whoever made it, while a plain file may still be written there. Only a closed
 // folder of root's, of the holding folder's owner or of the pupil counts in a sticky folder; in a
-// closed folder everything counts. `..` goes back to the folder already judged, or above the
-// working folder counts as it does.
+// closed folder everything counts. `..` goes back to the folder already judged, above the working
+// folder to the folder it hangs in, with that folder's verdict.
 TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerweisGefolgt) {
   struct Fall {
     const char* Was;
@@ -438,7 +438,7 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
        {{abgabe, notizen, 0, 0}},
        abgabe,
        Ausgang::Verweigert},
-      {"eigene Ordner im eigenen Heimordner 0775",
+      {"eigene Ordner 0775 einer Gruppe, die nicht nur ihre ist, im eigenen Heimordner",
        {{"heim", {kSchuelerin, kLenasGruppe, 0775}},
         {"heim/briefe", {kSchuelerin, kLenasGruppe, 0775}}},
        {{std::string("heim/briefe/") + kWahldatei, notizen, kSchuelerin, kLenasGruppe}},
@@ -482,7 +482,7 @@ TEST_F(GeteilterOrdner, InEinemOrdnerDenEinMitschuelerAufDenWegLegteWirdKeinVerw
        {{"heim/wahl", notizen, kSchuelerin, kLenasGruppe}},
        "heim/klasse/abgabe/../../wahl",
        Ausgang::Gefolgt},
-      // Above the working folder `..` counts as the working folder does.
+      // Above the working folder `..` leads to the folder it hangs in, which counts.
       {"vom Klassenordner aus mit .. in den eigenen Heimordner",
        {{"heim", heim}, {"heim/klasse", klasse3770}},
        {{"heim/wahl", notizen, kSchuelerin, kLenasGruppe}},

@@ -64,12 +64,29 @@ inline bool EigeneKontenEinrichten() {
   return eingerichtet;
 }
 
+// The first of `anzahl` ids in a row that no user and no group of this process's accounts has: a
+// test that gives its accounts ids of their own from there never meets a user's id as a group's.
+inline uid_t FreieKennungen(unsigned anzahl) {
+  constexpr uid_t kAnfang = 20000;
+  for (uid_t basis = kAnfang;; basis += anzahl) {
+    bool frei = true;
+    for (uid_t id = basis; frei && id < basis + anzahl; ++id)
+      frei = ::getpwuid(id) == nullptr && ::getgrgid(id) == nullptr;
+    if (frei) return basis;
+  }
+}
+
 // A user made with useradd and a group of her own of the same name (`useradd -U`), as on most
 // desktops; her user id, nothing where it could not be made. `weitere` are further groups she
-// belongs to.
+// belongs to; `kennung` the id she and her group get, else useradd picks one.
 inline std::optional<uid_t> BenutzerAnlegen(const std::string& name,
-                                            const std::vector<std::string>& weitere = {}) {
+                                            const std::vector<std::string>& weitere = {},
+                                            std::optional<uid_t> kennung = {}) {
   std::vector<std::string> aufruf = {"useradd", "-U", "-M", "-s", "/usr/sbin/nologin"};
+  if (kennung) {
+    aufruf.push_back("-u");
+    aufruf.push_back(std::to_string(*kennung));
+  }
   std::string gruppen;
   for (const std::string& g : weitere)
     gruppen += (gruppen.empty() ? "" : ",") + g;
@@ -85,22 +102,42 @@ inline std::optional<uid_t> BenutzerAnlegen(const std::string& name,
 }
 
 // A user made with useradd whose primary group is the given one (`useradd -g`); her user id.
+// `kennung` is the id she gets, else useradd picks one.
 inline std::optional<uid_t> BenutzerMitGruppeAnlegen(const std::string& name,
-                                                     const std::string& gruppe) {
-  if (!EigeneKontenEinrichten() ||
-      !intern::Ausfuehren({"useradd", "-N", "-M", "-g", gruppe, "-s", "/usr/sbin/nologin", name}))
-    return std::nullopt;
+                                                     const std::string& gruppe,
+                                                     std::optional<uid_t> kennung = {}) {
+  std::vector<std::string> aufruf = {"useradd",          "-N", "-M", "-g", gruppe, "-s",
+                                     "/usr/sbin/nologin"};
+  if (kennung) {
+    aufruf.push_back("-u");
+    aufruf.push_back(std::to_string(*kennung));
+  }
+  aufruf.push_back(name);
+  if (!EigeneKontenEinrichten() || !intern::Ausfuehren(aufruf)) return std::nullopt;
   const passwd* eintrag = ::getpwnam(name.c_str());
   if (eintrag == nullptr) return std::nullopt;
   return eintrag->pw_uid;
 }
 
-// A group made with groupadd; its id.
-inline std::optional<gid_t> GruppeAnlegen(const std::string& name) {
-  if (!EigeneKontenEinrichten() || !intern::Ausfuehren({"groupadd", name})) return std::nullopt;
+// A group made with groupadd; its id. `kennung` is the id it gets, else groupadd picks one.
+inline std::optional<gid_t> GruppeAnlegen(const std::string& name,
+                                          std::optional<gid_t> kennung = {}) {
+  std::vector<std::string> aufruf = {"groupadd"};
+  if (kennung) {
+    aufruf.push_back("-g");
+    aufruf.push_back(std::to_string(*kennung));
+  }
+  aufruf.push_back(name);
+  if (!EigeneKontenEinrichten() || !intern::Ausfuehren(aufruf)) return std::nullopt;
   const group* eintrag = ::getgrnam(name.c_str());
   if (eintrag == nullptr) return std::nullopt;
   return eintrag->gr_gid;
+}
+
+// Makes the user a listed member of the group besides those she has (`usermod -a -G`); whether
+// she is.
+inline bool GruppeBeitreten(const std::string& benutzer, const std::string& gruppe) {
+  return EigeneKontenEinrichten() && intern::Ausfuehren({"usermod", "-a", "-G", gruppe, benutzer});
 }
 
 // The id of a group the system knows by name.
