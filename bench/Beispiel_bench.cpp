@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "Benchordner.h"
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
 #include "dateien/Lesen.h"
@@ -82,27 +84,28 @@ class Geladen {
 
 // --- Loading ---------------------------------------------------------------------------------
 
-// The file as the program reads it at start: its bytes from disk, then every record.
+// The file as the program reads it at start: its bytes from disk, through the folders on its way
+// and the file judged, then every record.
 void Laden(benchmark::State& state, const std::optional<Beispiel>& b) {
   if (!b) {
     state.SkipWithError("Beispieldaten fehlen oder sind nicht umwandelbar");
     return;
   }
-  const fs::path datei = fs::temp_directory_path() / ("ziru-bench-" + b->Name + ".tvl");
-  if (!Dateien::SchreibenDateiAtomar(datei, b->Bytes)) {
+  const bench::Benchordner ordner("bench-" + b->Name);
+  const fs::path datei = ordner.Pfad() / "ZIRUZurad.tvl";
+  if (ordner.Pfad().empty() || !Dateien::SchreibenDateiAtomar(datei, b->Bytes)) {
     state.SkipWithError("Temporäre Datei nicht schreibbar");
     return;
   }
   for (auto _ : state) {
-    const std::optional<std::string> bytes = Dateien::LesenDatei(datei);
-    GeleseneKonfiguration g = KonfigurationLesen(bytes.value_or(""));
+    Dateien::VertrautGelesen gelesen = Dateien::LesenVertraut(datei);
+    GeleseneKonfiguration g = KonfigurationLesen(std::move(gelesen.Bytes));
     if (g.Status != Lesestatus::Gelesen) {
       state.SkipWithError("Beispieldatei nicht lesbar");
       break;
     }
     benchmark::DoNotOptimize(g);
   }
-  fs::remove(datei);
   state.SetLabel(b->Name);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(b->Bytes.size()));
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "Benchordner.h"
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
 #include "dateien/Lesen.h"
@@ -41,11 +42,12 @@ plattform::Anwendung& Anwendung() {
   return anwendung;
 }
 
-std::optional<fs::path> Beispieldatei() {
+// The sample as a configuration in the folder given.
+std::optional<fs::path> Beispieldatei(const fs::path& ordner) {
   const std::optional<std::string> json =
       Dateien::LesenDatei(fs::path(ZIRU_BEISPIELDATEN) / "beispiel-einzelschueler.json");
-  if (!json) return std::nullopt;
-  const fs::path datei = fs::temp_directory_path() / "ziru-laufbahnklick-bench.tvl";
+  if (!json || ordner.empty()) return std::nullopt;
+  const fs::path datei = ordner / "ZIRUZurad.tvl";
   std::ofstream(datei, std::ios::binary | std::ios::trunc)
       << KonfigJson::NachTvl(std::string_view(*json));
   return datei;
@@ -63,7 +65,8 @@ class Malzaehler : public QObject {
 
 void BM_LaufbahnKlick(benchmark::State& state) {
   Anwendung();
-  const std::optional<fs::path> datei = Beispieldatei();
+  const bench::Benchordner ordner("laufbahnklick-bench");
+  const std::optional<fs::path> datei = Beispieldatei(ordner.Pfad());
   if (!datei || !Datenbasis::KonfigurationLaden(*datei)) {
     state.SkipWithError("Beispiel fehlt");
     return;

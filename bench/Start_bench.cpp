@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Benchordner.h"
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
 #include "dateien/Lesen.h"
@@ -34,27 +35,25 @@ plattform::Anwendung& Anwendung() {
   return anwendung;
 }
 
-// A working folder holding the sample of that form as "ZIRUZurad.tvl".
-std::optional<fs::path> Arbeitsordner(const char* beispiel) {
+// Puts the sample of that form as "ZIRUZurad.tvl" into the working folder; whether it could.
+bool BeispielAblegen(const char* beispiel, const fs::path& ordner) {
   const std::optional<std::string> json =
       Dateien::LesenDatei(fs::path(ZIRU_BEISPIELDATEN) / beispiel);
-  if (!json) return std::nullopt;
-  const fs::path ordner = fs::temp_directory_path() / ("ziru-start-bench-" + std::string(beispiel));
-  fs::create_directories(ordner);
+  if (!json || ordner.empty()) return false;
   std::ofstream(ordner / "ZIRUZurad.tvl", std::ios::binary)
       << KonfigJson::NachTvl(std::string_view(*json));
-  return ordner;
+  return true;
 }
 
 void StartBisErstesFenster(benchmark::State& state, const char* beispiel) {
   Anwendung();
-  const std::optional<fs::path> ordner = Arbeitsordner(beispiel);
-  if (!ordner) {
+  const bench::Benchordner ordner("start-bench");
+  if (!BeispielAblegen(beispiel, ordner.Pfad())) {
     state.SkipWithError("Beispiel fehlt");
     return;
   }
   const fs::path vorher = fs::current_path();
-  fs::current_path(*ordner);
+  fs::current_path(ordner.Pfad());
   plattform::Testattrappen attrappen;
   // The real wizard, as main wires it.
   Fensterwege::AssistentOeffnerSetzen([] { AssistentneuInstanz().Zeigen(); });

@@ -1,11 +1,76 @@
-// Lesen: whole-file reading.
+// Lesen: whole-file reading, and reading a file only where its way and the file itself may be
+// trusted.
 #include "dateien/Lesen.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
+
+#include "dateien/Deskriptor.h"
+#include "dateien/Schreibfehler.h"
+#include "dateien/Weg.h"
+
+// The file opened through the folder held open, and judged and read through its descriptor, has
+// no standard C++ form: they are the system's own calls.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ziru::Dateien {
+
+namespace {
+
+// The verdict on a way that ended before the file: a link that is not followed may have been put
+// there by anyone who may write its folder; a folder missing on the way leaves no file to find.
+Lesebefund WegBefund(Grund grund) {
+  switch (grund) {
+    case Grund::VerweisImOffenenOrdner:
+    case Grund::FremderVerweis:
+      return Lesebefund::AndereHingelegt;
+    case Grund::WegFehlt:
+      return Lesebefund::NichtGefunden;
+    default:
+      return Lesebefund::NichtOeffenbar;
+  }
+}
+
+// Whether no one but root, the user and the owners of the folders on the way can have put the
+// file (`datei`) in the folder where the way ended. Only the owner of a closed folder can put
+// anything in it. Into a sticky folder whoever may write it can move a file of his own, or one of
+// the user's that he was given in a folder they share, under any free name, but not one of root's
+// or the folder owner's that they did not put there: their content is theirs wherever it stands.
+bool NurVertrauteHingelegt(const struct stat& datei, const Ort& ort) {
+  struct stat ordner {};
+  if (!ort.Zaehlt || ::fstat(*ort.Ordner, &ordner) != 0) return false;
+  const bool vonRootOderBesitzer = datei.st_uid == 0 || datei.st_uid == ordner.st_uid;
+  if (!vonRootOderBesitzer && datei.st_uid != ::geteuid()) return false;
+  if (Geschlossen(ordner, *ort.Ordner)) return true;
+  return (ordner.st_mode & S_ISVTX) != 0 && vonRootOderBesitzer;
+}
+
+// Everything the descriptor gives up to its end, at most kVertrautGroesstes bytes; nothing where
+// a read fails or there is more. The size the file showed is only a hint: it may grow meanwhile.
+std::optional<std::string> Einlesen(int fd, off_t groesse) {
+  std::string bytes;
+  bytes.reserve(
+      std::min(static_cast<std::size_t>(std::max<off_t>(groesse, 0)), kVertrautGroesstes));
+  char puffer[64 * 1024];
+  for (;;) {
+    const ssize_t gelesen = ::read(fd, puffer, sizeof puffer);
+    if (gelesen < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (gelesen == 0) return bytes;
+    if (static_cast<std::size_t>(gelesen) > kVertrautGroesstes - bytes.size()) return std::nullopt;
+    bytes.append(puffer, static_cast<std::size_t>(gelesen));
+  }
+}
+
+}  // namespace
 
 std::optional<std::string> LesenDatei(const std::filesystem::path& datei) {
   std::error_code fehler;
@@ -16,6 +81,37 @@ std::optional<std::string> LesenDatei(const std::filesystem::path& datei) {
   std::string daten((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
   if (ein.bad()) return std::nullopt;
   return daten;
+}
+
+VertrautGelesen LesenVertraut(const std::filesystem::path& datei) {
+  VertrautGelesen ergebnis;
+  const Aufloesung weg = Aufloesen(datei);
+  if (!weg.Ziel) {
+    ergebnis.Befund = WegBefund(weg.Fehler.Ursache());
+    ergebnis.Pfad = weg.Fehler.Pfad();
+    return ergebnis;
+  }
+  const Ort& ort = *weg.Ziel;
+  ergebnis.Pfad = ort.Pfad();
+  const auto befund = [&ergebnis](Lesebefund b) {
+    ergebnis.Befund = b;
+    return std::move(ergebnis);
+  };
+  // Not blocking on a FIFO, never following a link put there since the way was followed; what
+  // is no regular file is only opened, never read.
+  const Deskriptor fd(::openat(*ort.Ordner, ort.Name.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (*fd < 0)
+    return befund(errno == ENOENT ? Lesebefund::NichtGefunden : Lesebefund::NichtOeffenbar);
+  struct stat stand {};
+  if (::fstat(*fd, &stand) != 0 || !S_ISREG(stand.st_mode))
+    return befund(Lesebefund::NichtOeffenbar);
+  if (!NurVertrauteHingelegt(stand, ort)) return befund(Lesebefund::AndereHingelegt);
+  if (!Geschlossen(stand, *fd)) return befund(Lesebefund::AndereAendern);
+  std::optional<std::string> bytes = Einlesen(*fd, stand.st_size);
+  if (!bytes) return befund(Lesebefund::NichtOeffenbar);
+  ergebnis.Bytes = std::move(*bytes);
+  return befund(Lesebefund::Gelesen);
 }
 
 }  // namespace ziru::Dateien

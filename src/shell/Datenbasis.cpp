@@ -1,11 +1,9 @@
 // Datenbasis: loading the configuration file and taking its content over as a whole.
 #include "shell/Datenbasis.h"
 
-#include <optional>
-#include <system_error>
+#include <string>
 #include <utility>
 
-#include "dateien/Ersatzdatei.h"
 #include "dateien/Lesen.h"
 #include "pupil/Schueler.h"
 #include "regulations/Anwendungsdaten.h"
@@ -47,15 +45,21 @@ bool KonfigurationLaden() {
 }
 
 bool KonfigurationLaden(const std::filesystem::path& datei) {
-  std::error_code fehler;
-  const bool vorhanden = std::filesystem::exists(datei, fehler);
-  if (fehler) return Warnen(kNichtGeoeffnet);
-  if (!vorhanden) return Warnen(kNichtGefunden);
+  Dateien::VertrautGelesen roh = Dateien::LesenVertraut(datei);
+  switch (roh.Befund) {
+    case Dateien::Lesebefund::NichtGefunden:
+      return Warnen(kNichtGefunden);
+    case Dateien::Lesebefund::NichtOeffenbar:
+      return Warnen(kNichtGeoeffnet);
+    case Dateien::Lesebefund::AndereHingelegt:
+      return Warnen(std::string(kAndereHingelegt) + roh.Pfad.string());
+    case Dateien::Lesebefund::AndereAendern:
+      return Warnen(std::string(kAndereAendern) + roh.Pfad.string());
+    case Dateien::Lesebefund::Gelesen:
+      break;
+  }
 
-  std::optional<std::string> daten = Dateien::LesenDatei(datei);
-  if (!daten) return Warnen(kNichtGeoeffnet);
-
-  GeleseneKonfiguration gelesen = KonfigurationLesen(std::move(*daten));
+  GeleseneKonfiguration gelesen = KonfigurationLesen(std::move(roh.Bytes));
   switch (KonfigurationAnnehmen(gelesen)) {
     case Annahme::VersionAbgelehnt:
       return Warnen(kVersionAbgelehnt);

@@ -21,6 +21,14 @@ inline constexpr std::string_view kNichtGeoeffnet =
 inline constexpr std::string_view kVersionAbgelehnt =
     "Diese Version der Konfigurationsdatei für ZIRUZUrad kann von diesem Programm nicht "
     "bearbeitet werden.";
+// Followed by the file's full path, as the program resolved it (the file a followed link leads
+// to, or the link that was not followed): the configuration is not used when anyone but root, the
+// user and the owners of the folders on its way may have put it there or may change it.
+inline constexpr std::string_view kAndereHingelegt =
+    "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
+    "können: ";
+inline constexpr std::string_view kAndereAendern =
+    "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: ";
 
 // Besides these, loading sets APODaten, AktuellerSchueler and APOVersionVorgabe
 // (regulations/Anwendungsdaten.h) and the flags of Startzustand.
@@ -33,11 +41,14 @@ extern std::string MailAdresse;
 extern bool SprachenVorgabe;
 
 // Reads the configuration file "ZIRUZurad.tvl" into the application-wide values. False after a
-// warning when the file is missing, cannot be read, has a version below 6 or content the wizard
-// cannot work with (a rule-set version that a pupil or the version for new pupils names and the
-// regulations lack, no half-year 1; both with the version warning), or is damaged or cut short
-// (then with the warning for a file that cannot be opened); nothing is changed then. True when
-// the whole file was read; bytes after its last record are ignored.
+// warning when the file is missing, cannot be read, may have been put there or may be changed by
+// anyone but root, the user and the owners of the folders on its way (Dateien::LesenVertraut: a
+// classmate could otherwise hand the class a list of his own, with his address for the choices),
+// has a version below 6 or content the wizard cannot work with (a rule-set version that a pupil or
+// the version for new pupils names and the regulations lack, no half-year 1; both with the version
+// warning), or is damaged or cut short (then with the warning for a file that cannot be opened);
+// nothing is changed then. True when the whole file was read; bytes after its last record are
+// ignored.
 bool KonfigurationLaden();
 // The same with the file given; for tests and tools.
 bool KonfigurationLaden(const std::filesystem::path& datei);

@@ -210,6 +210,44 @@ TEST_F(DatenbasisTest, BeschaedigteDateiLaesstFruehereLadungStehen) {
   PruefeKlassenliste();
 }
 
+// A configuration that others than root and the user may have put there, or may change, is not
+// used, though it would load: the warning names its full path, and loading stops there, leaving
+// what an earlier load set. The working folder is the test's own, so the cases need no other user.
+TEST_F(DatenbasisTest, DateiDieAndereHinlegtenOderAendernKoennenWirdNichtBenutzt) {
+  namespace fs = std::filesystem;
+  const std::string pfad = (fs::current_path() / Datenbasis::kKonfigurationsdatei).string();
+  struct Fall {
+    const char* Was;
+    fs::perms Ordner;
+    fs::perms Datei;
+    std::string Warnung;
+  };
+  const Fall faelle[] = {
+      {"Datei, die alle ändern dürfen", fs::perms(0755), fs::perms(0666),
+       "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: " +
+           pfad},
+      {"Ordner, in den alle schreiben dürfen", fs::perms(0777), fs::perms(0644),
+       "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
+       "können: " +
+           pfad},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    fs::permissions(".", fs::perms(0755));
+    DateiAblegen(konfigtest::Bytes(DreiSchueler()));
+    ASSERT_TRUE(Datenbasis::KonfigurationLaden());
+    DateiAblegen(konfigtest::Bytes(EinSchueler()));
+    fs::permissions(".", f.Ordner);
+    fs::permissions(pfad, f.Datei);
+    Warnungen.clear();
+
+    EXPECT_FALSE(Datenbasis::KonfigurationLaden());
+
+    EXPECT_EQ(Warnungen, std::vector<std::string>{f.Warnung});
+    PruefeKlassenliste();
+  }
+}
+
 // A later load replaces what the earlier one set, both pupil values included, so that no pupil of
 // the earlier block outlives it; the single-pupil form keeps the version for new pupils.
 TEST_F(DatenbasisTest, NeueLadungErsetztDieFruehere) {

@@ -6,11 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/versand/Testordner.h"
 #include "shell/Datenbasis.h"
 #include "shell/Mitteilungen.h"
 
@@ -22,16 +22,8 @@ namespace ziru::konfigtest {
 class Ladeumgebung : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '-';
     zVorher = std::filesystem::current_path();
-    zOrdner = std::filesystem::temp_directory_path() /
-              ("ziru-laden-" + std::to_string(std::random_device{}()) + "-" + name);
-    std::filesystem::remove_all(zOrdner);
-    std::filesystem::create_directories(zOrdner);
-    std::filesystem::current_path(zOrdner);
+    std::filesystem::current_path(zOrdner.Pfad());
     Mitteilungen::WarnungsanzeigeSetzen(
         [this](const std::string& text) { Warnungen.push_back(text); });
     Datenbasis::StartwerteSetzen();
@@ -41,20 +33,24 @@ class Ladeumgebung : public ::testing::Test {
     Datenbasis::StartwerteSetzen();
     Mitteilungen::WarnungsanzeigeSetzen({});
     std::filesystem::current_path(zVorher);
-    std::filesystem::remove_all(zOrdner);
   }
 
-  // Puts the bytes as "ZIRUZurad.tvl" into the working folder.
+  // Puts the bytes as "ZIRUZurad.tvl" into the working folder, for its owner alone to write,
+  // whatever the umask.
   static void DateiAblegen(std::string_view bytes) {
-    std::ofstream aus(std::string(Datenbasis::kKonfigurationsdatei), std::ios::binary);
-    aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::string name(Datenbasis::kKonfigurationsdatei);
+    std::ofstream(name, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::filesystem::permissions(name, std::filesystem::perms(0644));
   }
 
   std::vector<std::string> Warnungen;
 
  private:
   std::filesystem::path zVorher;
-  std::filesystem::path zOrdner;
+  // Its owner's to write alone, whatever the umask: the loader uses no configuration that others
+  // may have put there.
+  test::Testordner zOrdner;
 };
 
 }  // namespace ziru::konfigtest

@@ -2,16 +2,15 @@
 // of every dialog and of the clock, for tests that drive the start-up.
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "gui/GuiHilfen.h"
 #include "platform/Attrappen.h"
+#include "platform/versand/Testordner.h"
 #include "shell/Datenbasis.h"
 #include "shell/Fensterwege.h"
 #include "shell/SplashScreen.h"
@@ -22,15 +21,8 @@ namespace ziru::programmtest {
 class Programmumgebung : public guitest::GuiTest {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     zVorher = std::filesystem::current_path();
-    // A parameterised case's name holds a "/", which would leave an empty folder behind.
-    std::string name = info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    zOrdner = std::filesystem::temp_directory_path() /
-              ("ziru-programm-" + std::to_string(std::random_device{}()) + "-" + name);
-    std::filesystem::create_directories(zOrdner);
-    std::filesystem::current_path(zOrdner);
+    std::filesystem::current_path(zOrdner.Pfad());
     Attrappen = std::make_unique<plattform::Testattrappen>();
     Programm = std::make_unique<ZIRUZurad>();
   }
@@ -42,17 +34,18 @@ class Programmumgebung : public guitest::GuiTest {
     Fensterwege::AssistentOeffnerSetzen({});
     Datenbasis::StartwerteSetzen();
     std::filesystem::current_path(zVorher);
-    std::filesystem::remove_all(zOrdner);
   }
 
   // Puts the sample of that form ("einzelschueler", "klassenliste") into the working folder.
   static void BeispielAblegen(std::string_view form) {
     std::filesystem::copy_file(std::filesystem::path(ZIRU_BEISPIELGEBAUT) / form / "ZIRUZurad.tvl",
                                "ZIRUZurad.tvl");
+    NurFuerDenEigentuemer();
   }
   static void DateiAblegen(std::string_view bytes) {
-    std::ofstream aus("ZIRUZurad.tvl", std::ios::binary);
-    aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream("ZIRUZurad.tvl", std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    NurFuerDenEigentuemer();
   }
 
   // Starts as the event loop does; the splash screen's time runs out at once.
@@ -67,8 +60,15 @@ class Programmumgebung : public guitest::GuiTest {
   std::unique_ptr<ZIRUZurad> Programm;
 
  private:
+  // Only its owner may write the configuration, whatever the umask and the sample's mode: the
+  // program uses none that others may change.
+  static void NurFuerDenEigentuemer() {
+    std::filesystem::permissions("ZIRUZurad.tvl", std::filesystem::perms(0644));
+  }
+
   std::filesystem::path zVorher;
-  std::filesystem::path zOrdner;
+  // Its owner's to write alone: the program uses no configuration that others may have put there.
+  test::Testordner zOrdner;
 };
 
 }  // namespace ziru::programmtest

@@ -2,6 +2,10 @@
 // handler of exceptions that escape.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -91,6 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlstart{"Beschaedigt", std::string("\x07\x00\x00\x05xy", 6),
                   "Die Konfigurationsdatei für ZIRUZUrad konnte nicht geöffnet werden."}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A sample that others may change is refused before it is loaded, and the start ends as it does
+// for a file that cannot be opened: the warning, with the file's full path, then the end.
+TEST_F(StartTest, AConfigurationOthersMayChangeIsReportedAndTheProgramEnds) {
+  BeispielAblegen("einzelschueler");
+  std::filesystem::permissions("ZIRUZurad.tvl", std::filesystem::perms(0666));
+  WarnungenAufzeichnen();
+  Starten();
+  EXPECT_EQ(Warnungen, std::vector<std::string>{
+                           "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer "
+                           "sie ändern dürfen: " +
+                           (std::filesystem::current_path() / "ZIRUZurad.tvl").string()});
+  EXPECT_TRUE(plattform::BeendenAngefordert());
+  EXPECT_TRUE(plattform::OffeneFenster().empty());
+}
 
 TEST_F(StartTest, ASinglePupilOpensOnlyTheWizard) {
   BeispielAblegen("einzelschueler");
