@@ -1,7 +1,6 @@
 // DruckenTest: the career printed through the fake dialogs into a PDF file and read back with the
 // poppler tools; one cell drawn on a context that records what it is told.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QColor>
@@ -10,10 +9,8 @@
 #include <QRectF>
 #include <QTest>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +25,7 @@
 #include "Arbeitsordner.h"
 #include "KonfigJson.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/KleinePlatte.h"
 #include "dateien/Lesen.h"
 #include "dateien/Sonderdatei.h"
 #include "gui/Dateigrenze.h"
@@ -53,6 +51,7 @@ using guitest::InAnfuehrung;
 using guitest::Seitenwoerter;
 using guitest::Woerter;
 using guitest::Wort;
+using testhilfe::KleinePlatte;
 
 class DruckenTest : public ImArbeitsordner {
  protected:
@@ -603,33 +602,6 @@ TEST_F(DruckenTest, VerweisEinesMitschuelersWirdNichtGefolgt) {
   EXPECT_EQ(Datei("druck.pdf"), "alt");
   EXPECT_EQ(Eintraege(), vorher);
 }
-
-// A small disk of its own (tmpfs) under the test's folder, unmounted at the end. Mounting needs
-// the right to, which a test may lack: Bereit then says why not.
-class KleinePlatte {
- public:
-  KleinePlatte(fs::path ort, std::size_t bytes) : zOrt(std::move(ort)) {
-    fs::create_directories(zOrt);
-    const std::string optionen = "size=" + std::to_string(bytes) + ",mode=0755";
-    if (::mount("tmpfs", zOrt.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.c_str()) == 0)
-      zEingehaengt = true;
-    else
-      zGrund = std::string("tmpfs lässt sich nicht einhängen: ") + std::strerror(errno);
-  }
-  ~KleinePlatte() {
-    if (zEingehaengt) ::umount2(zOrt.c_str(), MNT_DETACH);
-  }
-  KleinePlatte(const KleinePlatte&) = delete;
-  KleinePlatte& operator=(const KleinePlatte&) = delete;
-
-  bool Bereit() const { return zEingehaengt; }
-  const std::string& Grund() const { return zGrund; }
-
- private:
-  fs::path zOrt;
-  bool zEingehaengt = false;
-  std::string zGrund;
-};
 
 // A disk with room for an earlier PDF and one new copy prints over it: the page is written once,
 // into the file that then takes the chosen name. One with less room refuses the print as a cut
