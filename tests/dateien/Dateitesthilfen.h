@@ -1,6 +1,6 @@
 // Dateitesthilfen: files laid down with a mode, what a file's owner, group and mode are, a folder's
-// tree as text, a write run as another user or in a child process of its own, for the tests of
-// how files are written.
+// tree as text, a write run as another user or in a child process of its own, and the whole
+// process acting as another user, for the tests of how files are written.
 #pragma once
 
 #include <grp.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -129,6 +130,40 @@ inline std::optional<Dateien::Schreibergebnis> ImKind(
   return Dateien::Schreibergebnis(static_cast<Dateien::Grund>(grund),
                                   bericht.substr(zeilenende + 1), nummer);
 }
+
+// The whole process acts as the given user and group, a member of the given groups besides, while
+// the object lives: its effective ids change, for every thread, and root's real and saved ids
+// stay, so that its end gives root back. For work that must run in the test's own process, such
+// as a window's handler; root alone can.
+class WirksamAls {
+ public:
+  WirksamAls(uid_t benutzer, gid_t gruppe, const std::vector<gid_t>& gruppen)
+      : zGruppe(::getegid()) {
+    const int anzahl = ::getgroups(0, nullptr);
+    if (::geteuid() != 0 || anzahl < 0) return;
+    zGruppen.resize(static_cast<std::size_t>(anzahl));
+    if (::getgroups(anzahl, zGruppen.data()) != anzahl) return;
+    zGewechselt = true;
+    zBereit = ::setgroups(gruppen.size(), gruppen.data()) == 0 && ::setegid(gruppe) == 0 &&
+              ::seteuid(benutzer) == 0;
+  }
+  ~WirksamAls() {
+    // Root must come back, or every test after this one would run as the pupil.
+    if (zGewechselt && (::seteuid(0) != 0 || ::setegid(zGruppe) != 0 ||
+                        ::setgroups(zGruppen.size(), zGruppen.data()) != 0))
+      std::abort();
+  }
+  WirksamAls(const WirksamAls&) = delete;
+  WirksamAls& operator=(const WirksamAls&) = delete;
+
+  bool Bereit() const { return zBereit; }
+
+ private:
+  gid_t zGruppe;
+  std::vector<gid_t> zGruppen;
+  bool zGewechselt = false;
+  bool zBereit = false;
+};
 
 // Writes "neu" as the user `nobody`, a member of the given groups besides its own, under the given
 // umask.
