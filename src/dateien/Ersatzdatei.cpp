@@ -118,12 +118,13 @@ Schreibergebnis Ersetzbar(int ordner, const std::string& name, const std::filesy
     if (::fstat(*datei.Fd, &datei.Stand) != 0) return {Grund::Anderer, pfad, errno};
     if (!S_ISREG(datei.Stand.st_mode)) return {Grund::KeineDatei, pfad};
     if (FremdGeschuetzt(ordner, datei.Stand)) return {Grund::FremdeDateiImStickyOrdner, pfad};
-    const bool schreibgeschuetzt = (datei.Stand.st_mode & S_IWUSR) == 0;
-    if (schreibgeschuetzt || !Beschreibbar(*datei.Fd, ordner, name)) {
-      if (!schreibgeschuetzt && errno == EROFS) return {Grund::NurLesbarEingehaengt, pfad, errno};
-      return {
-          datei.Stand.st_uid == ::geteuid() ? Grund::DateiSchreibgeschuetzt : Grund::FremdeDatei,
-          pfad};
+    // A refused right: her own file is made read-only (or immutable), another user's is his.
+    const Grund verweigert =
+        datei.Stand.st_uid == ::geteuid() ? Grund::DateiSchreibgeschuetzt : Grund::FremdeDatei;
+    if ((datei.Stand.st_mode & S_IWUSR) == 0) return {verweigert, pfad};
+    if (!Beschreibbar(*datei.Fd, ordner, name)) {
+      const int nummer = errno;
+      return {GrundAusFehlernummer(nummer, verweigert), pfad, nummer};
     }
     Deskriptor lesbar(
         ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -159,6 +160,20 @@ bool NameFuehrtZu(int ordner, const std::string& name, int fd) {
          ::fstatat(ordner, name.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
          S_ISREG(benannt.st_mode) && offen.st_dev == benannt.st_dev &&
          offen.st_ino == benannt.st_ino;
+}
+
+// Whether the name as it was given, followed again from its start, still leads to the entry
+// `name` of the folder held open. Everything after the name was first followed goes through that
+// folder's descriptor: whoever may write a folder on the way can move it away meanwhile (and put
+// another in its place), and the new version then stands in the moved folder, not where the name
+// leads.
+bool FuehrtNochHin(const std::filesystem::path& datei, int ordner, const std::string& name) {
+  const Aufloesung ort = Aufloesen(datei);
+  struct stat gehalten {};
+  struct stat gefunden {};
+  return ort.Ziel && ort.Ziel->Name == name && ::fstat(ordner, &gehalten) == 0 &&
+         ::fstat(*ort.Ziel->Ordner, &gefunden) == 0 && gehalten.st_dev == gefunden.st_dev &&
+         gehalten.st_ino == gefunden.st_ino;
 }
 
 // Two saves into one folder at once, by two copies of the program, take turns at the rename and
@@ -202,7 +217,7 @@ std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& da
   return ort.Ziel->Pfad();
 }
 
-Ersatzdatei::Ersatzdatei(const std::filesystem::path& datei) {
+Ersatzdatei::Ersatzdatei(const std::filesystem::path& datei) : zGegeben(datei) {
   Aufloesung ort = Schreibort(datei);
   if (!ort.Ziel) {
     zFehler = std::move(ort.Fehler);
@@ -244,6 +259,20 @@ std::optional<std::string> Ersatzdatei::Inhalt() const {
   }
 }
 
+Schreibergebnis Ersatzdatei::WachstumPruefen() {
+  if (!zStrom) return NichtBereit();
+  const int fd = ::fileno(zStrom.get());
+  struct stat stand {};
+  if (std::fflush(zStrom.get()) != 0 || ::fstat(fd, &stand) != 0 ||
+      ::pwrite(fd, "", 1, stand.st_size) != 1 || ::ftruncate(fd, stand.st_size) != 0)
+    return Systemfehler(zZiel, Grund::Anderer);
+  return {};
+}
+
+Schreibergebnis Ersatzdatei::NichtBereit() const {
+  return zFehler.Gelungen() ? Schreibergebnis(Grund::Anderer, zZiel, EBADF) : zFehler;
+}
+
 void Ersatzdatei::Verwerfen() {
   if (!zStrom) return;
   const Deskriptor fd(::dup(::fileno(zStrom.get())));
@@ -252,7 +281,7 @@ void Ersatzdatei::Verwerfen() {
 }
 
 Schreibergebnis Ersatzdatei::Einsetzen() {
-  if (!zStrom) return zFehler.Gelungen() ? Schreibergebnis(Grund::Anderer, zZiel, EBADF) : zFehler;
+  if (!zStrom) return NichtBereit();
   // Only a successful flush and close tell that every byte reached the file. The disk is asked
   // for the file's bytes, whoever wrote them: a sync goes by the file, not by the descriptor. The
   // descriptor is kept beyond the stream's close, to finish the file through it.
@@ -279,9 +308,12 @@ Schreibergebnis Ersatzdatei::Einsetzen() {
   if (ergebnis) {
     const Ordnersperre sperre(*zOrdner);
     if (::renameat(*zOrdner, zTemporaerName.c_str(), *zOrdner, zName.c_str()) != 0)
-      ergebnis = errno == ENOENT ? Schreibergebnis(Grund::Vertauscht, zZiel, ENOENT)
-                                 : Systemfehler(zZiel, Grund::OrdnerNichtBeschreibbar);
-    else if (!NameFuehrtZu(*zOrdner, zName, *fd))
+      // The file in the making gone, or a folder under the target's name: both were checked
+      // just before, so someone else changed them.
+      ergebnis = errno == ENOENT || errno == EISDIR
+                     ? Schreibergebnis(Grund::Vertauscht, zZiel, errno)
+                     : Systemfehler(zZiel, Grund::OrdnerNichtBeschreibbar);
+    else if (!NameFuehrtZu(*zOrdner, zName, *fd) || !FuehrtNochHin(zGegeben, *zOrdner, zName))
       ergebnis = {Grund::Vertauscht, zZiel};
     if (ergebnis) return ergebnis;
   }

@@ -60,6 +60,12 @@ class Ersatzdatei {
   // it cannot be read.
   std::optional<std::string> Inhalt() const;
 
+  // Why a writer that does not report its own failures (Qt's PDF writer, which ends
+  // "successfully" on a file cut short) may have left the file short: one byte more is tried at its
+  // end and taken away again, and the system names what stopped it there (a full disk, a quota, a
+  // file-size limit). Written where the file can grow; the cause is then not known.
+  Schreibergebnis WachstumPruefen();
+
   // Hands the bytes to the disk (so that a crash overtaking the rename never leaves the target
   // empty), gives the file what the one it replaces had, read from the very file checked just
   // before, never by its name a second time, where it keeps that file's owner (the
@@ -74,12 +80,17 @@ class Ersatzdatei {
   // temporary file is removed unless its name was taken by something else, which is left alone.
   // A failure as well when, after the rename, the target's name does not lead to this file:
   // whoever may write the folder swapped something in under the temporary name in between, and
-  // that, not this file, took the target's place.
+  // that, not this file, took the target's place; or moved a folder on the name's way away, and
+  // this file stands in it, no longer where the name leads.
   Schreibergebnis Einsetzen();
 
  private:
   void Verwerfen();
+  // Why a file that is not Bereit, or no longer (put in place once), cannot be written.
+  Schreibergebnis NichtBereit() const;
 
+  // The name as it was given, followed again once the file stands in place.
+  std::filesystem::path zGegeben;
   // The target's folder, held open, and the names of the target and of the file in the making in
   // it.
   Deskriptor zOrdner;

@@ -17,28 +17,32 @@ struct Satz {
 
 constexpr Satz kSaetze[] = {
     {Grund::KeinPlatz, "Für die Datei ",
-     " ist kein Platz: der Datenträger ist voll, das Kontingent erschöpft oder die Datei größer, "
-     "als sie sein darf."},
+     " ist kein Platz: Der Datenträger ist voll, dein Kontingent ist aufgebraucht oder die Datei "
+     "wäre größer, als das Programm eine schreiben darf."},
     {Grund::NurLesbarEingehaengt, "Die Datei ",
      " liegt auf einem Datenträger, der nur zum Lesen eingehängt ist."},
-    {Grund::OrdnerNichtBeschreibbar, "Du darfst in den Ordner der Datei ", " nicht schreiben."},
+    {Grund::OrdnerNichtBeschreibbar, "Du darfst im Ordner der Datei ",
+     " keine Dateien anlegen oder ersetzen."},
     {Grund::OrdnerNichtZugaenglich, "Du darfst den Ordner ", " nicht öffnen."},
-    {Grund::WegFehlt, "Den Ordner ", " gibt es nicht, oder er ist kein Ordner."},
+    {Grund::WegFehlt, "Den Ordner ",
+     " gibt es nicht, oder unter seinem Namen steht etwas anderes als ein Ordner."},
     {Grund::DateiSchreibgeschuetzt, "Die Datei ", " ist schreibgeschützt."},
     {Grund::FremdeDatei, "Die Datei ",
-     " gehört einem anderen Benutzer, der dir nicht erlaubt, sie zu ändern."},
+     " gehört einem anderen Benutzer, und du darfst sie nicht ändern."},
     {Grund::FremdeDateiImStickyOrdner, "Die Datei ",
-     " gehört einem anderen Benutzer, und in ihrem Ordner mit Sticky-Bit können nur er, der "
-     "Eigentümer des Ordners oder root sie entfernen."},
+     " gehört einem anderen Benutzer, und weil ihr Ordner das Sticky-Bit hat, können nur er, der "
+     "Eigentümer des Ordners oder root sie ersetzen oder entfernen."},
     {Grund::KeineDatei, "Unter dem Namen ",
-     " steht keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine Pipe oder ein Socket."},
-    {Grund::VerweisImOffenenOrdner, "Der Verweis ",
-     " wird nicht verfolgt, weil auch andere Benutzer seinen Ordner oder einen Ordner darüber "
-     "ändern dürfen."},
-    {Grund::FremderVerweis, "Der Verweis ",
+     " steht keine gewöhnliche Datei, sondern ein Ordner, ein Gerät, eine Pipe oder ein Socket, "
+     "und so etwas wird nie ersetzt."},
+    {Grund::VerweisImOffenenOrdner, "Der symbolische Link ",
+     " wird nicht verfolgt, weil auch andere Benutzer in seinen Ordner oder einen Ordner darüber "
+     "schreiben dürfen und ihn dort hingelegt haben können."},
+    {Grund::FremderVerweis, "Der symbolische Link ",
      " wird nicht verfolgt, weil er weder root noch dem Eigentümer seines Ordners noch dir "
      "gehört."},
-    {Grund::Verweiskette, "Der Verweis ", " führt im Kreis oder über zu viele Verweise."},
+    {Grund::Verweiskette, "Der symbolische Link ",
+     " führt im Kreis oder über zu viele weitere Links."},
     {Grund::Vertauscht, "Die Datei ",
      " oder ein Ordner auf ihrem Weg wurde während des Speicherns von jemand anderem ersetzt, "
      "umbenannt oder verschoben."},
@@ -67,8 +71,19 @@ std::string Begruendung(const Schreibergebnis& ergebnis) {
   const std::string pfad = "„" + ergebnis.Pfad().string() + "“";
   for (const Satz& satz : kSaetze)
     if (satz.Ursache == ergebnis.Ursache()) return satz.Vor + pfad + satz.Nach;
-  return "Die Datei " + pfad + " konnte nicht geschrieben werden (Systemfehler " +
-         std::to_string(ergebnis.Fehlernummer()) + ").";
+  return "Beim Schreiben der Datei " + pfad + " meldete das System den Fehler Nummer " +
+         std::to_string(ergebnis.Fehlernummer()) + ".";
+}
+
+std::string MeldungMitGrund(std::string_view meldung, std::string_view begruendung) {
+  std::string text(meldung);
+  // The program's messages break their lines with a line feed, as the mail's failure does.
+  if (!begruendung.empty()) text.append("\n").append(begruendung);
+  return text;
+}
+
+std::string MeldungMitGrund(std::string_view meldung, const Schreibergebnis& ergebnis) {
+  return MeldungMitGrund(meldung, Begruendung(ergebnis));
 }
 
 }  // namespace ziru::Dateien

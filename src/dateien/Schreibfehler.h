@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ziru::Dateien {
 
@@ -17,7 +18,7 @@ enum class Grund {
   NurLesbarEingehaengt,
   // The folder may not be written: no file can be made in it.
   OrdnerNichtBeschreibbar,
-  // A folder on the way may not be searched.
+  // A folder on the way may not be searched; the cause names that folder.
   OrdnerNichtZugaenglich,
   // A folder on the way is missing, or is no folder.
   WegFehlt,
@@ -72,5 +73,12 @@ Grund GrundAusFehlernummer(int fehlernummer, Grund verweigert);
 // path; never the system's own error text, which need not be German. Empty for a write that
 // succeeded.
 std::string Begruendung(const Schreibergebnis& ergebnis);
+
+// A failure message as the program shows it: its own text as the first line and the cause
+// (Begruendung) on a line of its own below, so that the pupil, or the teacher she asks, knows
+// what to mend; the text alone where the cause is not known (empty).
+std::string MeldungMitGrund(std::string_view meldung, std::string_view begruendung);
+// The same for a failed write, with its Begruendung.
+std::string MeldungMitGrund(std::string_view meldung, const Schreibergebnis& ergebnis);
 
 }  // namespace ziru::Dateien

@@ -293,7 +293,14 @@ Aufloesung Aufloesen(const std::filesystem::path& datei) {
     Deskriptor naechste = StufeOeffnen(*ort.Ordner, stufe.c_str());
     struct stat eintrag {};
     if (*naechste < 0) {
-      if (errno != ENOENT || !letzte) return fehler(StufenGrund(errno), stufenpfad, errno);
+      if (errno != ENOENT || !letzte) {
+        const int nummer = errno;
+        const Grund grund = StufenGrund(nummer);
+        // A step may not be opened where the folder that holds it may not be searched: that
+        // folder is the one to name.
+        return fehler(grund, grund == Grund::OrdnerNichtZugaenglich ? ort.Ordnerpfad : stufenpfad,
+                      nummer);
+      }
     } else if (::fstat(*naechste, &eintrag) != 0) {
       return fehler(Grund::Anderer, stufenpfad, errno);
     }

@@ -29,7 +29,8 @@ std::filesystem::path Pfad(const QString& datei) {
 // the disk at a time, so a disk with room for the earlier file and the new one prints.
 class Seitendruck : public Druckauftrag {
  public:
-  explicit Seitendruck(QPrinter& drucker) : zDrucker(drucker) {}
+  // `grund` takes the cause of a failure, as Drucker::Fehlergrund hands it on.
+  Seitendruck(QPrinter& drucker, std::string& grund) : zDrucker(drucker), zGrund(grund) {}
 
   ~Seitendruck() override {
     if (!zOffen) return;
@@ -44,6 +45,7 @@ class Seitendruck : public Druckauftrag {
       // before anything is drawn.
       zEntwurf = std::make_unique<Dateien::Ersatzdatei>(Pfad(zZiel));
       if (!zEntwurf->Bereit()) {
+        zGrund = Dateien::Begruendung(zEntwurf->Fehler());
         zEntwurf.reset();
         return false;
       }
@@ -75,7 +77,12 @@ class Seitendruck : public Druckauftrag {
     }
     // Read back through the descriptor to be checked, never written a second time.
     const std::optional<std::string> pdf = zEntwurf->Inhalt();
-    zGedruckt = beendet && pdf && PdfVollstaendig(*pdf) && zEntwurf->Einsetzen();
+    const bool ganz = beendet && pdf && PdfVollstaendig(*pdf);
+    // Qt's painter names no cause for a file it left short: the file is asked what stopped it.
+    const Dateien::Schreibergebnis ergebnis =
+        ganz ? zEntwurf->Einsetzen() : zEntwurf->WachstumPruefen();
+    zGedruckt = ganz && ergebnis.Gelungen();
+    zGrund = Dateien::Begruendung(ergebnis);
     Zurueck();
     return zGedruckt;
   }
@@ -90,6 +97,7 @@ class Seitendruck : public Druckauftrag {
   }
 
   QPrinter& zDrucker;
+  std::string& zGrund;
   QString zZiel;
   std::unique_ptr<Dateien::Ersatzdatei> zEntwurf;
   QPainter zMaler;
@@ -115,7 +123,8 @@ std::unique_ptr<Druckauftrag> Drucker::Seite() {
   QPrinter& drucker = zDaten->Drucker;
   // Dialogs may have changed it; the page is drawn at the fixed resolution all the same.
   drucker.setResolution(kAufloesung);
-  auto seite = std::make_unique<Seitendruck>(drucker);
+  zFehlergrund.clear();
+  auto seite = std::make_unique<Seitendruck>(drucker, zFehlergrund);
   if (!seite->Oeffnen()) return nullptr;
   return seite;
 }

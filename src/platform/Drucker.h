@@ -24,8 +24,8 @@ class Druckauftrag {
   // page goes into a temporary file beside the file that the chosen name leads to, and that same
   // file, once checked whole, is renamed over it. False when the file could not be written whole
   // (a full disk, a quota, a file-size limit); an earlier file of that name then stays as it was,
-  // and no temporary file is left. A print job that is released without this end writes no PDF
-  // file.
+  // and no temporary file is left, and the Drucker's Fehlergrund tells why where it is known. A
+  // print job that is released without this end writes no PDF file.
   virtual bool Abschliessen() = 0;
 };
 
@@ -48,14 +48,22 @@ class Drucker {
   void PdfAusgabe(const std::string& pfad);
 
   // Opens the page. nullptr when the printer or the file cannot be opened, or when the chosen
-  // file may not be replaced (read-only, or no regular file: a device, a FIFO, a socket).
+  // file may not be replaced (read-only, or no regular file: a device, a FIFO, a socket); then
+  // Fehlergrund tells why. The page must not outlive its Drucker.
   std::unique_ptr<Druckauftrag> Seite();
+
+  // Why the last page could not be opened (Seite) or its PDF file not be written whole
+  // (Druckauftrag::Abschliessen): one German sentence naming the file's full path and the cause,
+  // as the program's file rules give it. Empty where nothing failed or the cause is not known (a
+  // printer, or a PDF file cut short with no system error to name).
+  const std::string& Fehlergrund() const { return zFehlergrund; }
 
   // For the platform's dialogs.
   intern::Druckerdaten& Daten() { return *zDaten; }
 
  private:
   std::unique_ptr<intern::Druckerdaten> zDaten;
+  std::string zFehlergrund;
 };
 
 }  // namespace ziru::plattform

@@ -3,6 +3,7 @@
 #include "pupil/Wahldatei.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dateien/Ersatzdatei.h"
 #include "pupil/Basisdaten.h"
@@ -77,19 +78,20 @@ void WahldateiSchreiben(Datenstrom& strom, bool sprachenBestaetigt, const Schuel
   schueler.LiteDatenSpeichern(strom);
 }
 
-std::optional<std::string> WahldateiSpeichern(const std::filesystem::path& datei,
-                                              bool sprachenBestaetigt, Schueler& schueler) {
+GespeicherteWahldatei WahldateiSpeichern(const std::filesystem::path& datei,
+                                         bool sprachenBestaetigt, Schueler& schueler) {
   Datenstrom strom;
   WahldateiSchreiben(strom, sprachenBestaetigt, schueler);
-  if (!SchuelerdateiSchreiben(datei, strom.Daten(), schueler)) return std::nullopt;
-  return std::string(strom.Daten());
+  Dateien::Schreibergebnis ergebnis = SchuelerdateiSchreiben(datei, strom.Daten(), schueler);
+  if (!ergebnis) return GespeicherteWahldatei(std::move(ergebnis));
+  return GespeicherteWahldatei(std::string(strom.Daten()));
 }
 
-bool SchuelerdateiSchreiben(const std::filesystem::path& datei, std::string_view bytes,
-                            Schueler& schueler) {
-  if (!Dateien::SchreibenDateiAtomar(datei, bytes)) return false;
-  schueler.Gesichert();
-  return true;
+Dateien::Schreibergebnis SchuelerdateiSchreiben(const std::filesystem::path& datei,
+                                                std::string_view bytes, Schueler& schueler) {
+  Dateien::Schreibergebnis ergebnis = Dateien::SchreibenDateiAtomar(datei, bytes);
+  if (ergebnis) schueler.Gesichert();
+  return ergebnis;
 }
 
 }  // namespace ziru

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "dateien/Schreibfehler.h"
 
 namespace ziru {
 
@@ -40,17 +42,37 @@ inline constexpr std::int16_t kWahldateiVersion = 7;
 // Writes the choice file's fields; the program never reads the file back.
 void WahldateiSchreiben(Datenstrom& strom, bool sprachenBestaetigt, const Schueler& schueler);
 
+// What saving the choice file came to: the bytes it wrote, or why it could not be written.
+class GespeicherteWahldatei {
+ public:
+  explicit GespeicherteWahldatei(std::string bytes) : zBytes(std::move(bytes)) {}
+  // `fehler` is a failed write.
+  explicit GespeicherteWahldatei(Dateien::Schreibergebnis fehler) : zFehler(std::move(fehler)) {}
+
+  bool Gelungen() const { return zFehler.Gelungen(); }
+  explicit operator bool() const { return Gelungen(); }
+  // The bytes written; empty where the write failed.
+  const std::string& Bytes() const { return zBytes; }
+  std::string& Bytes() { return zBytes; }
+  // Why the file could not be written; a success where it was.
+  const Dateien::Schreibergebnis& Fehler() const { return zFehler; }
+
+ private:
+  std::string zBytes;
+  Dateien::Schreibergebnis zFehler;
+};
+
 // Writes the choice file `datei` whole or not at all, then marks the pupil saved. Returns the bytes
 // it wrote, so that whatever hands the file on (the mail) takes them and never opens the name
-// again, where someone else's file may stand by then. Nothing when the file could not be written:
+// again, where someone else's file may stand by then. Where the file could not be written, why:
 // an old file of that name stays whole, the pupil keeps its unsaved changes.
-std::optional<std::string> WahldateiSpeichern(const std::filesystem::path& datei,
-                                              bool sprachenBestaetigt, Schueler& schueler);
+GespeicherteWahldatei WahldateiSpeichern(const std::filesystem::path& datei,
+                                         bool sprachenBestaetigt, Schueler& schueler);
 
 // The write that both of the pupil's files share: the bytes, holding the pupil's record, go to
 // `datei` through a temporary file renamed over it, and only a file that stands whole clears the
-// pupil's unsaved-changes flag.
-bool SchuelerdateiSchreiben(const std::filesystem::path& datei, std::string_view bytes,
-                            Schueler& schueler);
+// pupil's unsaved-changes flag. Why it failed, where it did.
+Dateien::Schreibergebnis SchuelerdateiSchreiben(const std::filesystem::path& datei,
+                                                std::string_view bytes, Schueler& schueler);
 
 }  // namespace ziru

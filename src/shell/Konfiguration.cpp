@@ -78,8 +78,10 @@ void EinzelschuelerSchreiben(Datenstrom& strom, std::int32_t version, std::strin
   schueler.LiteDatenSpeichern(strom);
 }
 
-bool EinzelschuelerSpeichern(const std::filesystem::path& datei, std::string_view mailAdresse,
-                             const APODatei& block, bool sprachenVorgabe, Schueler& schueler) {
+Dateien::Schreibergebnis EinzelschuelerSpeichern(const std::filesystem::path& datei,
+                                                 std::string_view mailAdresse,
+                                                 const APODatei& block, bool sprachenVorgabe,
+                                                 Schueler& schueler) {
   Datenstrom strom;
   EinzelschuelerSchreiben(strom, Konfiguration::kSchreibversion, mailAdresse, block,
                           sprachenVorgabe, schueler);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dateien/Schreibfehler.h"
 #include "regulations/APODatei.h"
 #include "shell/Schuelerliste.h"
 
@@ -123,9 +124,11 @@ void EinzelschuelerSchreiben(Datenstrom& strom, std::int32_t version, std::strin
                              const APODatei& block, bool sprachenVorgabe, const Schueler& schueler);
 
 // Rewrites the working file `datei` in the single-pupil form of version 7, whole or not at all
-// (Dateien::SchreibenDateiAtomar), and only then marks the pupil saved. False when the file could
-// not be written: the old file stays whole and the pupil keeps its unsaved changes.
-bool EinzelschuelerSpeichern(const std::filesystem::path& datei, std::string_view mailAdresse,
-                             const APODatei& block, bool sprachenVorgabe, Schueler& schueler);
+// (Dateien::SchreibenDateiAtomar), and only then marks the pupil saved. Where the file could not
+// be written, why: the old file stays whole and the pupil keeps its unsaved changes.
+Dateien::Schreibergebnis EinzelschuelerSpeichern(const std::filesystem::path& datei,
+                                                 std::string_view mailAdresse,
+                                                 const APODatei& block, bool sprachenVorgabe,
+                                                 Schueler& schueler);
 
 }  // namespace ziru

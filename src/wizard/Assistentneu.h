@@ -9,6 +9,7 @@
 
 #include "platform/Fenster.h"
 #include "platform/Mailversand.h"
+#include "pupil/Wahldatei.h"
 #include "regulations/Menge.h"
 #include "regulations/Pruefliste.h"
 #include "wizard/AuswahlListbox.h"
@@ -182,11 +183,11 @@ class Assistentneu : public plattform::Fenster {
   // The languages-confirmed flag of both files: the box "Die Daten sind korrekt!" as it stands,
   // false for a pupil entered in this program.
   bool SprachenBestaetigt();
-  // Writes the choice file to `ziel`; its bytes once it stands whole, nothing when it does not.
+  // Writes the choice file to `ziel`; its bytes once it stands whole, why not where it does not.
   // The pupil's unsaved-changes flag stays as it was unless the working file was written
   // (`arbeitsdateiSteht`) or there is none (school mode): a choice file is never read back, so it
   // alone saves nothing.
-  std::optional<std::string> WahldateiAblegen(const std::string& ziel, bool arbeitsdateiSteht);
+  GespeicherteWahldatei WahldateiAblegen(const std::string& ziel, bool arbeitsdateiSteht);
   // The printed page without its footer, laid out on g at full size; the hours are counted by the
   // caller.
   void Druckseite(plattform::Grafik& g, const KursStatistik& statistik);

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "dateien/Schreibfehler.h"
 #include "platform/Dialoge.h"
 #include "platform/Steuerelement.h"
 #include "pupil/Schueler.h"
@@ -103,9 +104,10 @@ bool Assistentneu::ZIRUZuradDateiErzeugen() {
     return false;
   }
   // The mail address is scrambled and the box read now, as they stand at this save.
-  if (!EinzelschuelerSpeichern(datei, Datenbasis::MailAdresse, GeladeneAPODaten(),
-                               SprachenBestaetigt(), Aktuell())) {
-    plattform::MeldungZeigen(std::string(kDateiFehler));
+  const Dateien::Schreibergebnis ergebnis = EinzelschuelerSpeichern(
+      datei, Datenbasis::MailAdresse, GeladeneAPODaten(), SprachenBestaetigt(), Aktuell());
+  if (!ergebnis) {
+    plattform::MeldungZeigen(Dateien::MeldungMitGrund(kDateiFehler, ergebnis));
     return false;
   }
   return true;
@@ -126,14 +128,14 @@ void Assistentneu::PushVersenden_Action() {
   }
   // A choice file of the same name is replaced only once the new one stands whole, so it is not
   // deleted first: a failed write keeps it.
-  std::optional<std::string> wahldaten = WahldateiAblegen(name, arbeitsdateiSteht);
+  GespeicherteWahldatei wahldaten = WahldateiAblegen(name, arbeitsdateiSteht);
   if (!wahldaten) {
-    plattform::MeldungZeigen(std::string(kDateiFehler));
+    plattform::MeldungZeigen(Dateien::MeldungMitGrund(kDateiFehler, wahldaten.Fehler()));
     return;
   }
   // The bytes just written go on, not the file: in a class folder that every pupil may write and
   // that has no sticky bit, a classmate can rename another file over the name at any moment.
-  Senden(name, std::move(*wahldaten));
+  Senden(name, std::move(wahldaten.Bytes()));
 }
 
 void Assistentneu::PushSpeichern_Action() {
@@ -145,17 +147,18 @@ void Assistentneu::PushSpeichern_Action() {
     plattform::MeldungZeigen(std::string(kWahldateiNichtGespeichert));
     return;
   }
-  if (!WahldateiAblegen(*ziel, arbeitsdateiSteht))
-    plattform::MeldungZeigen(std::string(kWahldateiFehler));
+  const GespeicherteWahldatei wahldaten = WahldateiAblegen(*ziel, arbeitsdateiSteht);
+  if (!wahldaten)
+    plattform::MeldungZeigen(Dateien::MeldungMitGrund(kWahldateiFehler, wahldaten.Fehler()));
 }
 
-std::optional<std::string> Assistentneu::WahldateiAblegen(const std::string& ziel,
-                                                          bool arbeitsdateiSteht) {
+GespeicherteWahldatei Assistentneu::WahldateiAblegen(const std::string& ziel,
+                                                     bool arbeitsdateiSteht) {
   Schueler& schueler = Aktuell();
   const bool ungesichert = schueler.istGeaendert;
-  std::optional<std::string> wahldaten =
+  GespeicherteWahldatei wahldaten =
       WahldateiSpeichern(std::filesystem::path(ziel), SprachenBestaetigt(), schueler);
-  if (!wahldaten) return std::nullopt;
+  if (!wahldaten) return wahldaten;
   // Writing the record cleared the flag; outside school mode only the working file may do so,
   // or "Beenden" would quit without its question and the next start lose the changes.
   if (!arbeitsdateiSteht && !Startzustand::Schulmodus) schueler.istGeaendert = ungesichert;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dateien/Schreibfehler.h"
 #include "platform/Dialoge.h"
 #include "platform/Drucker.h"
 #include "platform/Grafik.h"
@@ -98,7 +99,7 @@ void Assistentneu::Drucken() {
   const KursStatistik statistik = Auswertung(Aktuell()).LiefereKursStatistik();
   std::unique_ptr<plattform::Druckauftrag> auftrag = drucker.Seite();
   if (!auftrag) {
-    plattform::MeldungZeigen(std::string(kNichtGedruckt));
+    plattform::MeldungZeigen(Dateien::MeldungMitGrund(kNichtGedruckt, drucker.Fehlergrund()));
     return;
   }
   Grafik& seite = auftrag->Flaeche();
@@ -121,7 +122,8 @@ void Assistentneu::Drucken() {
   druck.LinienZeichnen();
   // A PDF file that could not be written whole is no print: the pupil would hand in a file that
   // no reader opens.
-  if (!auftrag->Abschliessen()) plattform::MeldungZeigen(std::string(kNichtGedruckt));
+  if (!auftrag->Abschliessen())
+    plattform::MeldungZeigen(Dateien::MeldungMitGrund(kNichtGedruckt, drucker.Fehlergrund()));
 }
 
 void Assistentneu::Druckseite(Grafik& g, const KursStatistik& statistik) {

@@ -1,5 +1,6 @@
 // Dateitesthilfen: files laid down with a mode, what a file's owner, group and mode are, a folder's
-// tree as text, and a write run as another user, for the tests of how files are written.
+// tree as text, a write run as another user or in a child process of its own, and the whole
+// process acting as another user, for the tests of how files are written.
 #pragma once
 
 #include <grp.h>
@@ -9,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,80 @@ inline bool AlsBenutzer(uid_t benutzer, gid_t gruppe, std::vector<gid_t> gruppen
   return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) &&
          WEXITSTATUS(status) == 0;
 }
+
+// Runs a save in a child process, whose user, limits and mounts end with it, and hands back what
+// it came to. Nothing where the work could not set the child up (it gives nothing) or the child
+// did not report.
+inline std::optional<Dateien::Schreibergebnis> ImKind(
+    const std::function<std::optional<Dateien::Schreibergebnis>()>& arbeit) {
+  int rohr[2];
+  if (::pipe(rohr) != 0) return std::nullopt;
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    ::close(rohr[0]);
+    const std::optional<Dateien::Schreibergebnis> ergebnis = arbeit();
+    if (!ergebnis) ::_exit(1);
+    // The cause (-1 for a success), the error number, then the path to the end.
+    const std::string bericht =
+        std::to_string(ergebnis->Gelungen() ? -1 : static_cast<int>(ergebnis->Ursache())) + " " +
+        std::to_string(ergebnis->Fehlernummer()) + "\n" + ergebnis->Pfad().string();
+    const bool berichtet =
+        ::write(rohr[1], bericht.data(), bericht.size()) == static_cast<ssize_t>(bericht.size());
+    ::_exit(berichtet ? 0 : 1);
+  }
+  ::close(rohr[1]);
+  std::string bericht;
+  char puffer[4096];
+  for (ssize_t gelesen; kind > 0 && (gelesen = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+    bericht.append(puffer, static_cast<std::size_t>(gelesen));
+  ::close(rohr[0]);
+  int status = 0;
+  if (kind <= 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return std::nullopt;
+  const std::size_t zeilenende = bericht.find('\n');
+  std::istringstream zeile(bericht.substr(0, zeilenende));
+  int grund = 0;
+  int nummer = 0;
+  if (zeilenende == std::string::npos || !(zeile >> grund >> nummer)) return std::nullopt;
+  if (grund < 0) return Dateien::Schreibergebnis();
+  return Dateien::Schreibergebnis(static_cast<Dateien::Grund>(grund),
+                                  bericht.substr(zeilenende + 1), nummer);
+}
+
+// The whole process acts as the given user and group, a member of the given groups besides, while
+// the object lives: its effective ids change, for every thread, and root's real and saved ids
+// stay, so that its end gives root back. For work that must run in the test's own process, such
+// as a window's handler; root alone can.
+class WirksamAls {
+ public:
+  WirksamAls(uid_t benutzer, gid_t gruppe, const std::vector<gid_t>& gruppen)
+      : zGruppe(::getegid()) {
+    const int anzahl = ::getgroups(0, nullptr);
+    if (::geteuid() != 0 || anzahl < 0) return;
+    zGruppen.resize(static_cast<std::size_t>(anzahl));
+    if (::getgroups(anzahl, zGruppen.data()) != anzahl) return;
+    zGewechselt = true;
+    zBereit = ::setgroups(gruppen.size(), gruppen.data()) == 0 && ::setegid(gruppe) == 0 &&
+              ::seteuid(benutzer) == 0;
+  }
+  ~WirksamAls() {
+    // Root must come back, or every test after this one would run as the pupil.
+    if (zGewechselt && (::seteuid(0) != 0 || ::setegid(zGruppe) != 0 ||
+                        ::setgroups(zGruppen.size(), zGruppen.data()) != 0))
+      std::abort();
+  }
+  WirksamAls(const WirksamAls&) = delete;
+  WirksamAls& operator=(const WirksamAls&) = delete;
+
+  bool Bereit() const { return zBereit; }
+
+ private:
+  gid_t zGruppe;
+  std::vector<gid_t> zGruppen;
+  bool zGewechselt = false;
+  bool zBereit = false;
+};
 
 // Writes "neu" as the user `nobody`, a member of the given groups besides its own, under the given
 // umask.

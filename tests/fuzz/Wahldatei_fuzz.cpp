@@ -155,11 +155,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const fs::path datei = gOrdner / name;
   if (alteDatei) std::ofstream(datei, std::ios::binary) << "alte Wahldatei";
 
-  const std::optional<std::string> geschrieben = WahldateiSpeichern(datei, sprachen, schueler);
+  const GespeicherteWahldatei geschrieben = WahldateiSpeichern(datei, sprachen, schueler);
   if (!geschrieben) std::abort();
   if (schueler.istGeaendert) std::abort();
   PruefeOrdner(name);
-  PruefeDatei(datei, *geschrieben, sprachen, schueler);
+  PruefeDatei(datei, geschrieben.Bytes(), sprachen, schueler);
   fs::remove(datei);
   return 0;
 }

@@ -155,10 +155,10 @@ TEST_F(WahldateiSchreibenTest, FelderLesenSichZurueck) {
   auto s = Geaenderter();
   const fs::path datei = zOrdner / WahldateiName(s->Basis);
   for (const bool sprachen : {true, false}) {
-    const std::optional<std::string> geschrieben = WahldateiSpeichern(datei, sprachen, *s);
+    const GespeicherteWahldatei geschrieben = WahldateiSpeichern(datei, sprachen, *s);
     ASSERT_TRUE(geschrieben);
     EXPECT_FALSE(s->istGeaendert);
-    EXPECT_EQ(Dateien::LesenDatei(datei), geschrieben);
+    EXPECT_EQ(Dateien::LesenDatei(datei), geschrieben.Bytes());
 
     testhilfe::WahldateiPruefen(datei, sprachen, *s);
     s->Geaendert();
@@ -177,8 +177,9 @@ TEST_F(WahldateiSchreibenTest, GibtDieGeschriebenenBytesWeiterNichtWasDanachUnte
   const testhilfe::Halt halt = testhilfe::AnhaltenBei(
       {.Vor = {SYS_close, SYS_openat, SYS_open}, .Nach = {SYS_rename, SYS_renameat, SYS_renameat2}},
       [&] {
-        geschrieben = WahldateiSpeichern(datei, true, *s);
-        return geschrieben.has_value();
+        const GespeicherteWahldatei gespeichert = WahldateiSpeichern(datei, true, *s);
+        if (gespeichert) geschrieben = gespeichert.Bytes();
+        return gespeichert.Gelungen();
       },
       [&] {
         fs::rename(datei, beiseite);
@@ -200,13 +201,21 @@ TEST_F(WahldateiSchreibenTest, MisslungenesSchreibenLaesstDenSchuelerUngesichert
   auto s = Geaenderter();
   const fs::path keinOrdner = zOrdner / "datei";
   ASSERT_TRUE(Dateien::SchreibenDateiAtomar(keinOrdner, "alt"));
-  EXPECT_EQ(WahldateiSpeichern(keinOrdner / "ZIRUZurad Groesse,Joerg.tvw", true, *s), std::nullopt);
+  const GespeicherteWahldatei imDatei =
+      WahldateiSpeichern(keinOrdner / "ZIRUZurad Groesse,Joerg.tvw", true, *s);
+  ASSERT_FALSE(imDatei);
+  EXPECT_EQ(imDatei.Fehler().Ursache(), Dateien::Grund::WegFehlt);
+  EXPECT_EQ(imDatei.Fehler().Pfad(), keinOrdner);
+  EXPECT_EQ(imDatei.Bytes(), "");
   EXPECT_TRUE(s->istGeaendert);
 
   // A folder in the file's place cannot be replaced.
   const fs::path ordner = zOrdner / "ZIRUZurad Groesse,Joerg.tvw";
   fs::create_directories(ordner / "drin");
-  EXPECT_EQ(WahldateiSpeichern(ordner, true, *s), std::nullopt);
+  const GespeicherteWahldatei statt = WahldateiSpeichern(ordner, true, *s);
+  ASSERT_FALSE(statt);
+  EXPECT_EQ(statt.Fehler().Ursache(), Dateien::Grund::KeineDatei);
+  EXPECT_EQ(statt.Fehler().Pfad(), ordner);
   EXPECT_TRUE(s->istGeaendert);
   EXPECT_TRUE(fs::is_directory(ordner / "drin"));
   EXPECT_EQ(Dateien::LesenDatei(keinOrdner), "alt");

@@ -196,8 +196,12 @@ TEST(KonfigurationTest, EinzelschuelerSpeichernSichertErstNachDemSchreiben) {
   ASSERT_EQ(gelesen.Status, Lesestatus::Gelesen);
   Konfiguration& k = gelesen.Inhalt;
   k.AktuellerSchueler->istGeaendert = true;
-  EXPECT_FALSE(EinzelschuelerSpeichern(ordner / "ZIRUZurad.tvl" / "tiefer", k.MailAdresse,
-                                       *k.APODaten, false, *k.AktuellerSchueler));
+  const Dateien::Schreibergebnis misslungen = EinzelschuelerSpeichern(
+      ordner / "ZIRUZurad.tvl" / "tiefer", k.MailAdresse, *k.APODaten, false, *k.AktuellerSchueler);
+  ASSERT_FALSE(misslungen);
+  // The file stands where a folder is needed on the way.
+  EXPECT_EQ(misslungen.Ursache(), Dateien::Grund::WegFehlt);
+  EXPECT_EQ(misslungen.Pfad(), datei);
   EXPECT_TRUE(k.AktuellerSchueler->istGeaendert);
   EXPECT_EQ(Dateien::LesenDatei(datei), "alt");
 

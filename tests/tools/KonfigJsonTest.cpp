@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KonfigJson.h"
+#include "dateien/Begruendungen.h"
 #include "dateien/Ersatzdatei.h"
 #include "dateien/Lesen.h"
 #include "shell/KonfigurationFixture.h"
@@ -317,6 +318,31 @@ TEST_F(Aufruf, AblehnungSchreibtNichts) {
   EXPECT_EQ(Meldungen.str(),
             "Die Datei „" + Pfad("fehlt.tvl").string() + "“ konnte nicht gelesen werden.\n");
   EXPECT_FALSE(fs::exists(Pfad("neu.json")));
+}
+
+// An output that cannot be written is refused with the converter's message and, below it, the
+// cause naming the file's full path; an old output stays as it was.
+TEST_F(Aufruf, SchreibfehlerNenntDenGrund) {
+  const std::string json = (kDaten / "einzelschueler.json").string();
+  std::ofstream(Pfad("alt.tvl")) << "alter Inhalt";
+  fs::permissions(Pfad("alt.tvl"), fs::perms::owner_read | fs::perms::group_read);
+  const fs::path ordner = fs::canonical(Pfad(""));
+  struct Fall {
+    std::string Ausgabe;
+    std::string Grund;
+  };
+  const Fall faelle[] = {
+      {Pfad("alt.tvl").string(), testhilfe::begruendung::Schreibgeschuetzt(ordner / "alt.tvl")},
+      {Pfad("fehlt/neu.tvl").string(), testhilfe::begruendung::WegFehlt(ordner / "fehlt")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Ausgabe);
+    EXPECT_EQ(Starten({"nach-tvl", json, f.Ausgabe}), 1);
+    EXPECT_EQ(Meldungen.str(),
+              "Die Datei „" + f.Ausgabe + "“ konnte nicht geschrieben werden.\n" + f.Grund + "\n");
+  }
+  EXPECT_EQ(Lesen(Pfad("alt.tvl")), "alter Inhalt");
+  EXPECT_FALSE(fs::exists(Pfad("fehlt")));
 }
 
 TEST_F(Aufruf, FalscherAufrufZeigtDenGebrauch) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -23,6 +24,8 @@
 
 #include "Arbeitsordner.h"
 #include "Mailkonto.h"
+#include "dateien/Begruendungen.h"
+#include "dateien/Dateitesthilfen.h"
 #include "dateien/Sonderdatei.h"
 #include "gui/Dateigrenze.h"
 #include "gui/EchteDialoge.h"
@@ -47,6 +50,7 @@ namespace {
 using guitest::Dateigrenze;
 
 namespace fs = std::filesystem;
+namespace begruendung = testhilfe::begruendung;
 
 constexpr const char* kVersendenFrage =
     "Sind die Daten vollständig eingegeben und können sie verschickt werden?";
@@ -55,14 +59,9 @@ constexpr const char* kKontoPasswort = "Kennwort-Lena-7f3a";
 
 using testhilfe::Satz;
 
-// What AlleDreiKnoepfe shows when no file can be written.
-const std::vector<std::string> kJedesSchreibenMisslungen = {
-    "Fehler beim Erzeugen der Datei!",  // Zwischenspeichern
-    "Fehler beim Erzeugen der Datei!",  // Versenden: working file
-    "Fehler beim Erzeugen der Datei!",  // Versenden: choice file
-    "Fehler beim Erzeugen der Datei!",  // Speichern: working file
-    "Fehler beim Erzeugen der Wahldatei!",
-};
+// The sentence that says why a file could not be written, for the file's full path
+// (testhilfe::begruendung).
+using Grundsatz = std::function<std::string(const fs::path& datei)>;
 
 // The attachment as its receiver reads it: the Base64 body of the part with the file name `name`,
 // decoded; nothing when there is no such part.
@@ -157,11 +156,29 @@ class AbschlussTest : public ImArbeitsordner {
     testhilfe::WahldateiPruefen(datei, sprachen, Pupil());
   }
 
+  // What AlleDreiKnoepfe shows when none of the three files can be written (the working file, the
+  // choice file beside the program and `dialogziel`, the one the save dialog names): each failure
+  // message with its cause below.
+  std::vector<std::string> JedesSchreibenMisslungen(const Grundsatz& grund,
+                                                    const std::string& dialogziel) const {
+    const std::string arbeitsdatei =
+        "Fehler beim Erzeugen der Datei!\n" + grund(Im("ZIRUZurad.tvl"));
+    return {
+        arbeitsdatei,  // Zwischenspeichern
+        arbeitsdatei,  // Versenden: working file
+        "Fehler beim Erzeugen der Datei!\n" + grund(Im(kWahldatei)),
+        arbeitsdatei,  // Speichern: working file
+        "Fehler beim Erzeugen der Wahldatei!\n" + grund(Im(dialogziel)),
+    };
+  }
+
   // Links to the pupil's notes under the names of the three files the page writes (the working
   // file, the choice file beside the program and the one the save dialog names), of the given owner
-  // (the test's own user where none is given). None is followed: each write fails with its message,
-  // the links stay, the notes keep their bytes, no mail goes out and the changes stay unsaved.
-  void VerweiseAufDieNotizenWerdenNichtGefolgt(std::optional<uid_t> besitzer) {
+  // (the test's own user where none is given). None is followed: each write fails with its message
+  // and `grund` for the link, the links stay, the notes keep their bytes, no mail goes out and the
+  // changes stay unsaved.
+  void VerweiseAufDieNotizenWerdenNichtGefolgt(std::optional<uid_t> besitzer,
+                                               const Grundsatz& grund) {
     fs::remove(Ordner / "ZIRUZurad.tvl");
     ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / "notizen.txt", "Notizen"));
     for (const char* verweis : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"}) {
@@ -173,7 +190,7 @@ class AbschlussTest : public ImArbeitsordner {
     const std::vector<std::string> vorher = Eintraege();
 
     AlleDreiKnoepfe(Ordner / "abgabe.tvw");
-    EXPECT_EQ(Meldungen(), kJedesSchreibenMisslungen);
+    EXPECT_EQ(Meldungen(), JedesSchreibenMisslungen(grund, "abgabe.tvw"));
     EXPECT_TRUE(Pupil().istGeaendert);
     EXPECT_TRUE(Attrappen->Mail.Auftraege.empty());
     EXPECT_EQ(Datei("notizen.txt"), "Notizen");
@@ -457,7 +474,7 @@ TEST_F(AbschlussTest, MisslungenesSchreibenLaesstAlteDateiUndAenderungen) {
     Dateigrenze grenze;
     AlleDreiKnoepfe(Ordner / kWahldatei);
   }
-  EXPECT_EQ(Meldungen(), kJedesSchreibenMisslungen);
+  EXPECT_EQ(Meldungen(), JedesSchreibenMisslungen(begruendung::KeinPlatz, kWahldatei));
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
   EXPECT_EQ(Datei(kWahldatei), "alte Wahl");
@@ -500,7 +517,12 @@ TEST_F(AbschlussTest, WahldateiOhneArbeitsdateiSichertDieAenderungenNicht) {
       if (!f.OrdnerStattDatei) grenze.emplace(kZwischenBeiden);
       Druecken(f.Knopf);
     }
-    EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Erzeugen der Datei!"}));
+    const fs::path arbeitsdatei = Im("ZIRUZurad.tvl");
+    EXPECT_EQ(
+        Meldungen(),
+        (std::vector<std::string>{"Fehler beim Erzeugen der Datei!\n" +
+                                  (f.OrdnerStattDatei ? begruendung::KeineDatei(arbeitsdatei)
+                                                      : begruendung::KeinPlatz(arbeitsdatei))}));
     WahldateiIstDerSchueler(Ordner / kWahldatei, true);
     EXPECT_TRUE(Pupil().istGeaendert);
     if (!f.OrdnerStattDatei) {
@@ -565,7 +587,8 @@ TEST_F(AbschlussTest, DateigroessengrenzeBeendetDasProgrammNicht) {
     setrlimit(RLIMIT_FSIZE, &grenze);
     Druecken("PushZwischenSpeichern");
     std::string fehler;
-    if (Meldungen() != std::vector<std::string>{"Fehler beim Erzeugen der Datei!"})
+    if (Meldungen() != std::vector<std::string>{"Fehler beim Erzeugen der Datei!\n" +
+                                                begruendung::KeinPlatz(Im("ZIRUZurad.tvl"))})
       fehler += "Meldungen: " + std::to_string(Meldungen().size()) + "\n";
     if (!Pupil().istGeaendert) fehler += "Änderungen als gesichert markiert\n";
     if (Datei("ZIRUZurad.tvl") != vorher) fehler += "alte Datei verändert\n";
@@ -577,19 +600,31 @@ TEST_F(AbschlussTest, DateigroessengrenzeBeendetDasProgrammNicht) {
   EXPECT_EXIT(kind(), ::testing::ExitedWithCode(0), "");
 }
 
+// A working folder the pupil may not write: no file can be made in it, so neither file is saved,
+// and each message names the file and the cause. Root may write any folder: there the pupil is a
+// user of her own, whose working file it is.
 TEST_F(AbschlussTest, SchreibgeschuetzterOrdner) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "Als root schreibt man auch in schreibgeschützte Ordner; dieselbe Strecke "
-                    "prüft MisslungenesSchreibenLaesstAlteDateiUndAenderungen mit einer "
-                    "Dateigrößengrenze.";
   Bereit();
   const auto vorher = Datei("ZIRUZurad.tvl");
-  fs::permissions(Ordner, fs::perms::owner_read | fs::perms::owner_exec);
+  std::optional<testhilfe::WirksamAls> schuelerin;
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((Ordner / "ZIRUZurad.tvl").c_str(), kSchuelerin, kSchuelerinGruppe), 0);
+    schuelerin.emplace(kSchuelerin, kSchuelerinGruppe, std::vector<gid_t>{});
+    ASSERT_TRUE(schuelerin->Bereit());
+  } else {
+    fs::permissions(Ordner, fs::perms::owner_read | fs::perms::owner_exec);
+  }
   Druecken("PushZwischenSpeichern");
   Antworten = {true};
   Druecken("PushVersenden");
-  fs::permissions(Ordner, fs::perms::owner_all);
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>(3, "Fehler beim Erzeugen der Datei!")));
+  schuelerin.reset();
+  fs::permissions(Ordner, fs::perms::owner_all, fs::perm_options::add);
+  const std::string arbeitsdatei = "Fehler beim Erzeugen der Datei!\n" +
+                                   begruendung::OrdnerNichtBeschreibbar(Im("ZIRUZurad.tvl"));
+  EXPECT_EQ(Meldungen(),
+            (std::vector<std::string>{arbeitsdatei, arbeitsdatei,
+                                      "Fehler beim Erzeugen der Datei!\n" +
+                                          begruendung::OrdnerNichtBeschreibbar(Im(kWahldatei))}));
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
@@ -612,19 +647,54 @@ TEST_F(AbschlussTest, ArbeitsdateiHinterEinemVerweis) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Ordner / "ablage"), fs::directory_iterator()), 1);
 }
 
-// A working file that the pupil made read-only is not replaced, also when the program runs as
-// root: the write fails with its message, and the changes stay unsaved.
-TEST_F(AbschlussTest, SchreibgeschuetzteArbeitsdatei) {
+// Files that the pupil made read-only are not replaced, whoever saves, root as well: the working
+// file, the choice file beside the program and the one the save dialog names. Each write fails
+// with its message and its cause; the files and the changes stay as they were.
+TEST_F(AbschlussTest, SchreibgeschuetzteDateien) {
   Bereit();
-  const auto vorher = Datei("ZIRUZurad.tvl");
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / kWahldatei, "alte Wahl"));
+  ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / "abgabe.tvw", "alte Abgabe"));
   const fs::perms nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-  fs::permissions(Ordner / "ZIRUZurad.tvl", nurLesen);
-  Druecken("PushZwischenSpeichern");
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Erzeugen der Datei!"}));
+  std::vector<std::optional<std::string>> vorher;
+  for (const char* datei : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"}) {
+    fs::permissions(Ordner / datei, nurLesen);
+    vorher.push_back(Datei(datei));
+  }
+
+  AlleDreiKnoepfe(Ordner / "abgabe.tvw");
+  EXPECT_EQ(Meldungen(), JedesSchreibenMisslungen(begruendung::Schreibgeschuetzt, "abgabe.tvw"));
   EXPECT_TRUE(Pupil().istGeaendert);
-  EXPECT_EQ(Datei("ZIRUZurad.tvl"), vorher);
-  EXPECT_EQ(fs::status(Ordner / "ZIRUZurad.tvl").permissions() & fs::perms::all, nurLesen);
-  EXPECT_EQ(Eintraege(), (std::vector<std::string>{"ZIRUZurad.tvl"}));
+  std::vector<std::optional<std::string>> nachher;
+  for (const char* datei : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"}) {
+    EXPECT_EQ(fs::status(Ordner / datei).permissions() & fs::perms::all, nurLesen) << datei;
+    nachher.push_back(Datei(datei));
+  }
+  EXPECT_EQ(nachher, vorher);
+  EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl", "abgabe.tvw"}));
+}
+
+// In the class folder with the sticky bit (3770, the teacher's and the class's) a classmate may
+// take the names of the pupil's files first. Only he, the teacher or root can remove his files:
+// her saves fail, each message saying whose the file is and who can mend it, and his files keep
+// their bytes.
+TEST_F(AbschlussTest, DateienEinesMitschuelersImKlassenordnerMitStickyBit) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur root gibt Dateien anderen Benutzern";
+  Bereit();
+  ASSERT_NO_FATAL_FAILURE(
+      KlassenordnerMitDateienDesMitschuelers({"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"}));
+  const std::vector<std::string> vorher = Eintraege();
+  {
+    testhilfe::WirksamAls schuelerin(kSchuelerin, kSchuelerinGruppe, {kKlasse});
+    ASSERT_TRUE(schuelerin.Bereit());
+    AlleDreiKnoepfe(Ordner / "abgabe.tvw");
+  }
+  EXPECT_EQ(Meldungen(),
+            JedesSchreibenMisslungen(begruendung::FremdeDateiImStickyOrdner, "abgabe.tvw"));
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_TRUE(Attrappen->Mail.Auftraege.empty());
+  for (const char* datei : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
+    EXPECT_EQ(Datei(datei), "vom Mitschüler") << datei;
+  EXPECT_EQ(Eintraege(), vorher);
 }
 
 // Root saving a pupil's working file (a teacher helping at the pupil's desk) leaves it the pupil's,
@@ -659,7 +729,8 @@ TEST_F(AbschlussTest, FifoAlsZielBleibtEinFifo) {
   const std::vector<std::string> vorher = Eintraege();
 
   AlleDreiKnoepfe(Ordner / "verweis.tvw");
-  EXPECT_EQ(Meldungen(), kJedesSchreibenMisslungen);
+  // The dialog's link leads to the FIFO, which the cause names.
+  EXPECT_EQ(Meldungen(), JedesSchreibenMisslungen(begruendung::KeineDatei, "abgabe.tvw"));
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_TRUE(Attrappen->Mail.Auftraege.empty());
   for (const char* fifo : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
@@ -673,7 +744,7 @@ TEST_F(AbschlussTest, VerweiseEinesMitschuelersWerdenNichtGefolgt) {
   if (::geteuid() != 0) GTEST_SKIP() << "nur root legt Verweise anderer Benutzer an";
   MailkontoEinrichten();
   Bereit();
-  VerweiseAufDieNotizenWerdenNichtGefolgt(uid_t{4243});
+  VerweiseAufDieNotizenWerdenNichtGefolgt(kMitschueler, begruendung::FremderVerweis);
 }
 
 // In a class folder with the sticky bit a classmate can still move the pupil's own links in from a
@@ -683,7 +754,7 @@ TEST_F(AbschlussTest, EigeneVerweiseImOrdnerMitStickyBitWerdenNichtGefolgt) {
   MailkontoEinrichten();
   Bereit();
   fs::permissions(Ordner, fs::perms::all | fs::perms::sticky_bit);
-  VerweiseAufDieNotizenWerdenNichtGefolgt(std::nullopt);
+  VerweiseAufDieNotizenWerdenNichtGefolgt(std::nullopt, begruendung::VerweisImOffenenOrdner);
 }
 
 // In school mode no working file is written, so a choice file that cannot be written leaves the
@@ -694,7 +765,8 @@ TEST_F(AbschlussTest, WahldateiImOrdnerDerEineDateiIst) {
   ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Ordner / "datei", "alt"));
   Attrappen->Speichern.NaechsteAntwort((Ordner / "datei" / "wahl.tvw").string());
   Druecken("PushSpeichern");
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Erzeugen der Wahldatei!"}));
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Fehler beim Erzeugen der Wahldatei!\n" +
+                                                   begruendung::WegFehlt(Im("datei"))}));
   EXPECT_TRUE(Pupil().istGeaendert);
   EXPECT_EQ(Datei("datei"), "alt");
 }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,11 +16,22 @@
 #include <vector>
 
 #include "Assistentumgebung.h"
+#include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
 #include "dateien/Lesen.h"
 #include "platform/Attrappen.h"
 
 namespace ziru::assistenttest {
+
+// The pupil who saves, as a user other than root, a classmate and the teacher who owns the class
+// folder, each with a group of their own; the class's group, which the pupil and the classmate
+// belong to.
+inline constexpr uid_t kSchuelerin = 4321;
+inline constexpr gid_t kSchuelerinGruppe = 4322;
+inline constexpr uid_t kMitschueler = 4323;
+inline constexpr gid_t kMitschuelerGruppe = 4324;
+inline constexpr uid_t kLehrerin = 4325;
+inline constexpr gid_t kKlasse = 4326;
 
 class ImArbeitsordner : public Assistentumgebung {
  protected:
@@ -64,6 +78,22 @@ class ImArbeitsordner : public Assistentumgebung {
       namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
     return namen;
+  }
+
+  // An entry under the working folder by its full path, as a failed save names it.
+  std::filesystem::path Im(const std::filesystem::path& name) const {
+    return std::filesystem::canonical(Ordner) / name;
+  }
+
+  // The working folder becomes the class folder with the sticky bit (3770, the teacher's and the
+  // class's), in which a classmate took the given names first with files of his own (0644).
+  void KlassenordnerMitDateienDesMitschuelers(const std::vector<std::string>& namen) {
+    for (const std::string& name : namen) {
+      testhilfe::Ablegen(Ordner / name, "vom Mitschüler", 0644);
+      ASSERT_EQ(::chown((Ordner / name).c_str(), kMitschueler, kMitschuelerGruppe), 0);
+    }
+    ASSERT_EQ(::chown(Ordner.c_str(), kLehrerin, kKlasse), 0);
+    ASSERT_EQ(::chmod(Ordner.c_str(), 03770), 0);
   }
 
   const std::vector<std::string>& Meldungen() const { return Attrappen->Meldungen.Gezeigt; }

@@ -1,7 +1,6 @@
 // DruckenTest: the career printed through the fake dialogs into a PDF file and read back with the
 // poppler tools; one cell drawn on a context that records what it is told.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QColor>
@@ -10,10 +9,8 @@
 #include <QRectF>
 #include <QTest>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,7 +24,10 @@
 
 #include "Arbeitsordner.h"
 #include "KonfigJson.h"
+#include "dateien/Begruendungen.h"
+#include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
+#include "dateien/KleinePlatte.h"
 #include "dateien/Lesen.h"
 #include "dateien/Sonderdatei.h"
 #include "gui/Dateigrenze.h"
@@ -47,12 +47,14 @@ namespace ziru::assistenttest {
 namespace {
 
 namespace fs = std::filesystem;
+namespace begruendung = testhilfe::begruendung;
 
 using guitest::Ausgabe;
 using guitest::InAnfuehrung;
 using guitest::Seitenwoerter;
 using guitest::Woerter;
 using guitest::Wort;
+using testhilfe::KleinePlatte;
 
 class DruckenTest : public ImArbeitsordner {
  protected:
@@ -66,6 +68,11 @@ class DruckenTest : public ImArbeitsordner {
   }
 
   std::string Text() { return guitest::Seitentext(Pdf()); }
+
+  // What a print that failed shows: its message, with the cause below.
+  static std::vector<std::string> NichtGedruckt(const std::string& grund) {
+    return {"Die Laufbahn konnte nicht gedruckt werden.\n" + grund};
+  }
 
   int Seiten() {
     const std::string info = Ausgabe("pdfinfo " + InAnfuehrung(Pdf()));
@@ -482,7 +489,7 @@ TEST_F(DruckenTest, AbbrechenInEinemDerDialogeDrucktNichts) {
 TEST_F(DruckenTest, SeiteDieSichNichtOeffnenLaesst) {
   Attrappen->Druck.PdfPfad = (Ordner / "fehlt" / "druck.pdf").string();
   Drucken(Oeffnen());
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+  EXPECT_EQ(Meldungen(), NichtGedruckt(begruendung::WegFehlt(Im("fehlt"))));
   EXPECT_FALSE(fs::exists(Ordner / "fehlt"));
 }
 
@@ -519,8 +526,8 @@ TEST_P(DruckgrenzeTest, PdfGanzOderGarNicht) {
     EXPECT_NE(Text().find("Laufbahnplanung für Sommer, Lena"), std::string::npos);
     EXPECT_EQ(Datei("druck.pdf")->size(), erster->size());
   } else {
-    EXPECT_EQ(Meldungen(),
-              (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+    // Qt's painter tells no cause, the file cut short at the limit does.
+    EXPECT_EQ(Meldungen(), NichtGedruckt(begruendung::KeinPlatz(Im("druck.pdf"))));
     if (f.AlteDatei)
       EXPECT_TRUE(Datei("druck.pdf") == erster) << "die alte Datei wurde verändert";
     else
@@ -551,12 +558,14 @@ TEST_F(DruckenTest, NichtErsetzbaresZielBleibtWasEsIst) {
     const char* Was;
     const char* Gewaehlt;
     fs::file_type Art;
+    // Why, for the file the chosen name leads to.
+    std::string (*Grund)(const fs::path& datei);
   };
   const Fall faelle[] = {
-      {"schreibgeschützt", "druck.pdf", fs::file_type::regular},
-      {"FIFO", "druck.pdf", fs::file_type::fifo},
-      {"Verweis auf ein FIFO", "verweis.pdf", fs::file_type::fifo},
-      {"Gerät wie /dev/null", "druck.pdf", fs::file_type::character},
+      {"schreibgeschützt", "druck.pdf", fs::file_type::regular, begruendung::Schreibgeschuetzt},
+      {"FIFO", "druck.pdf", fs::file_type::fifo, begruendung::KeineDatei},
+      {"Verweis auf ein FIFO", "verweis.pdf", fs::file_type::fifo, begruendung::KeineDatei},
+      {"Gerät wie /dev/null", "druck.pdf", fs::file_type::character, begruendung::KeineDatei},
   };
   const fs::perms nurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   Assistentneu& a = Oeffnen();
@@ -577,8 +586,7 @@ TEST_F(DruckenTest, NichtErsetzbaresZielBleibtWasEsIst) {
     Attrappen->Druck.PdfPfad = (Ordner / f.Gewaehlt).string();
     Attrappen->Meldungen.Gezeigt.clear();
     Drucken(a);
-    EXPECT_EQ(Meldungen(),
-              (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+    EXPECT_EQ(Meldungen(), NichtGedruckt(f.Grund(Im("druck.pdf"))));
     EXPECT_EQ(fs::symlink_status(Pdf()).type(), f.Art);
     if (f.Art == fs::file_type::regular) {
       EXPECT_EQ(Datei("druck.pdf"), "alt");
@@ -595,41 +603,33 @@ TEST_F(DruckenTest, VerweisEinesMitschuelersWirdNichtGefolgt) {
   Assistentneu& a = Oeffnen();
   ASSERT_TRUE(Dateien::SchreibenDateiAtomar(Pdf(), "alt"));
   fs::create_symlink("druck.pdf", Ordner / "verweis.pdf");
-  ASSERT_EQ(::lchown((Ordner / "verweis.pdf").c_str(), 4243, 4243), 0);
+  ASSERT_EQ(::lchown((Ordner / "verweis.pdf").c_str(), kMitschueler, kMitschuelerGruppe), 0);
   const std::vector<std::string> vorher = Eintraege();
   Attrappen->Druck.PdfPfad = (Ordner / "verweis.pdf").string();
   Drucken(a);
-  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+  EXPECT_EQ(Meldungen(), NichtGedruckt(begruendung::FremderVerweis(Im("verweis.pdf"))));
   EXPECT_EQ(Datei("druck.pdf"), "alt");
   EXPECT_EQ(Eintraege(), vorher);
 }
 
-// A small disk of its own (tmpfs) under the test's folder, unmounted at the end. Mounting needs
-// the right to, which a test may lack: Bereit then says why not.
-class KleinePlatte {
- public:
-  KleinePlatte(fs::path ort, std::size_t bytes) : zOrt(std::move(ort)) {
-    fs::create_directories(zOrt);
-    const std::string optionen = "size=" + std::to_string(bytes) + ",mode=0755";
-    if (::mount("tmpfs", zOrt.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, optionen.c_str()) == 0)
-      zEingehaengt = true;
-    else
-      zGrund = std::string("tmpfs lässt sich nicht einhängen: ") + std::strerror(errno);
+// In the class folder with the sticky bit (3770, the teacher's and the class's) a classmate may
+// have taken the PDF's name first. Only he, the teacher or root can remove his file: the print
+// fails with its message, saying whose the file is and who can mend it, and his file keeps its
+// bytes.
+TEST_F(DruckenTest, DateiEinesMitschuelersImKlassenordnerMitStickyBit) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur root gibt Dateien anderen Benutzern";
+  Assistentneu& a = Oeffnen();
+  ASSERT_NO_FATAL_FAILURE(KlassenordnerMitDateienDesMitschuelers({"druck.pdf"}));
+  const std::vector<std::string> vorher = Eintraege();
+  {
+    testhilfe::WirksamAls schuelerin(kSchuelerin, kSchuelerinGruppe, {kKlasse});
+    ASSERT_TRUE(schuelerin.Bereit());
+    Drucken(a);
   }
-  ~KleinePlatte() {
-    if (zEingehaengt) ::umount2(zOrt.c_str(), MNT_DETACH);
-  }
-  KleinePlatte(const KleinePlatte&) = delete;
-  KleinePlatte& operator=(const KleinePlatte&) = delete;
-
-  bool Bereit() const { return zEingehaengt; }
-  const std::string& Grund() const { return zGrund; }
-
- private:
-  fs::path zOrt;
-  bool zEingehaengt = false;
-  std::string zGrund;
-};
+  EXPECT_EQ(Meldungen(), NichtGedruckt(begruendung::FremdeDateiImStickyOrdner(Im("druck.pdf"))));
+  EXPECT_EQ(Datei("druck.pdf"), "vom Mitschüler");
+  EXPECT_EQ(Eintraege(), vorher);
+}
 
 // A disk with room for an earlier PDF and one new copy prints over it: the page is written once,
 // into the file that then takes the chosen name. One with less room refuses the print as a cut
@@ -683,8 +683,7 @@ TEST_P(PlattenplatzTest, EineKopieZurZeit) {
               std::string::npos);
     EXPECT_EQ(jetzt->size(), erster->size());
   } else {
-    EXPECT_EQ(Meldungen(),
-              (std::vector<std::string>{"Die Laufbahn konnte nicht gedruckt werden."}));
+    EXPECT_EQ(Meldungen(), NichtGedruckt(begruendung::KeinPlatz(Im("platte/druck.pdf"))));
     if (f.AlteDatei) {
       EXPECT_TRUE(jetzt == erster) << "die alte Datei wurde verändert";
     }

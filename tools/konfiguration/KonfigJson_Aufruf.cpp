@@ -61,8 +61,11 @@ int Ausfuehren(std::span<const std::string> argumente, std::ostream& bericht,
   }
   // Written only now, when everything has been converted, and through a temporary file, so
   // that a refusal or a failed write leaves the old output as it was.
-  if (!Dateien::SchreibenDateiAtomar(aus, ausgabe)) {
-    meldungen << "Die Datei „" << aus << "“ konnte nicht geschrieben werden.\n";
+  const Dateien::Schreibergebnis geschrieben = Dateien::SchreibenDateiAtomar(aus, ausgabe);
+  if (!geschrieben) {
+    meldungen << Dateien::MeldungMitGrund(
+                     "Die Datei „" + aus + "“ konnte nicht geschrieben werden.", geschrieben)
+              << "\n";
     return kAbgelehnt;
   }
   return kErfolg;
