@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dateien/Begruendungen.h"
 #include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
 #include "dateien/Lesen.h"
@@ -109,13 +110,6 @@ std::optional<std::string> Speichern(const Person& wer, mode_t maske, const fs::
 bool LehrerinLiest(const fs::path& datei) {
   return testhilfe::AlsBenutzer(kLehrerin.Id, kLehrerin.Gruppe, kLehrerin.Weitere,
                                 [&] { return Dateien::LesenDatei(datei) == "neu"; });
-}
-
-// The sentence of a save that stopped at a link in a folder that does not count.
-std::string NichtGefolgt(const fs::path& verweis) {
-  return "Der Verweis „" + verweis.string() +
-         "“ wird nicht verfolgt, weil auch andere Benutzer seinen Ordner oder einen Ordner "
-         "darüber ändern dürfen.";
 }
 
 class Weitergabe : public ::testing::Test {
@@ -256,7 +250,8 @@ TEST_F(Weitergabe, ImStickyKlassenordnerZaehltDerGeschlosseneOrdnerVonRootNichtD
     VerweisAnlegen(verweis, notizen, f.Eigentuemer, kKlasse);
     const std::vector<std::string> vorher = Baum(zOrdner.Pfad());
 
-    EXPECT_EQ(Speichern(kLena, 022, verweis), f.Gefolgt ? "" : NichtGefolgt(verweis));
+    EXPECT_EQ(Speichern(kLena, 022, verweis),
+              f.Gefolgt ? "" : testhilfe::begruendung::VerweisImOffenenOrdner(verweis));
     EXPECT_EQ(Dateien::LesenDatei(notizen), f.Gefolgt ? "neu" : "Notizen");
     EXPECT_EQ(StandVon(notizen), (Stand{kLena.Id, kLena.Gruppe, 0600}));
     EXPECT_EQ(Baum(zOrdner.Pfad()), vorher);
@@ -340,9 +335,7 @@ TEST_F(Weitergabe, EineKetteVonVierzigVerweisenWirdGefolgtVonEinundvierzigNicht)
         Dateien::SchreibenDateiAtomar(kette / (f.Ordnerverweis ? "weg/v1" : "v1"), "neu");
 
     EXPECT_EQ(Dateien::Begruendung(ergebnis),
-              f.ZuViel.empty() ? ""
-                               : "Der Verweis „" + (kette / f.ZuViel).string() +
-                                     "“ führt im Kreis oder über zu viele Verweise.");
+              f.ZuViel.empty() ? "" : testhilfe::begruendung::Verweiskette(kette / f.ZuViel));
     EXPECT_EQ(Dateien::LesenDatei(kette / "notizen.txt"), f.ZuViel.empty() ? "neu" : "Notizen");
     EXPECT_EQ(Baum(kette), vorher);
   }
