@@ -51,6 +51,15 @@ bool NurVertrauteHingelegt(const struct stat& datei, const Ort& ort) {
   return (ordner.st_mode & S_ISVTX) != 0 && vonRootOderBesitzer;
 }
 
+// Why the file behind the descriptor (`stand`) is not used, nothing where it may be: no regular
+// file, one that someone else may have put there, or one that others may change.
+std::optional<Lesebefund> Urteil(const struct stat& stand, int fd, const Ort& ort) {
+  if (!S_ISREG(stand.st_mode)) return Lesebefund::NichtOeffenbar;
+  if (!NurVertrauteHingelegt(stand, ort)) return Lesebefund::AndereHingelegt;
+  if (!Geschlossen(stand, fd)) return Lesebefund::AndereAendern;
+  return std::nullopt;
+}
+
 // Everything the descriptor gives up to its end, at most kVertrautGroesstes bytes; nothing where
 // a read fails or there is more. The size the file showed is only a hint: it may grow meanwhile.
 std::optional<std::string> Einlesen(int fd, off_t groesse) {
@@ -101,13 +110,20 @@ VertrautGelesen LesenVertraut(const std::filesystem::path& datei) {
   // is no regular file is only opened, never read.
   const Deskriptor fd(::openat(*ort.Ordner, ort.Name.c_str(),
                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (*fd < 0)
-    return befund(errno == ENOENT ? Lesebefund::NichtGefunden : Lesebefund::NichtOeffenbar);
+  if (*fd < 0) {
+    if (errno == ENOENT) return befund(Lesebefund::NichtGefunden);
+    // A file she may not read is still judged, through a descriptor that does not open it: a
+    // classmate's list swapped in is named as such, not as one that merely cannot be opened.
+    const Deskriptor blick(
+        ::openat(*ort.Ordner, ort.Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat stand {};
+    if (*blick < 0 || ::fstat(*blick, &stand) != 0) return befund(Lesebefund::NichtOeffenbar);
+    return befund(Urteil(stand, *blick, ort).value_or(Lesebefund::NichtOeffenbar));
+  }
   struct stat stand {};
-  if (::fstat(*fd, &stand) != 0 || !S_ISREG(stand.st_mode))
-    return befund(Lesebefund::NichtOeffenbar);
-  if (!NurVertrauteHingelegt(stand, ort)) return befund(Lesebefund::AndereHingelegt);
-  if (!Geschlossen(stand, *fd)) return befund(Lesebefund::AndereAendern);
+  if (::fstat(*fd, &stand) != 0) return befund(Lesebefund::NichtOeffenbar);
+  if (const std::optional<Lesebefund> abgelehnt = Urteil(stand, *fd, ort))
+    return befund(*abgelehnt);
   std::optional<std::string> bytes = Einlesen(*fd, stand.st_size);
   if (!bytes) return befund(Lesebefund::NichtOeffenbar);
   ergebnis.Bytes = std::move(*bytes);

@@ -234,6 +234,13 @@ TEST_F(VertrautLesen, NurWoNiemandSonstDieDateiHinlegenOderAendernKonnte) {
       {"Klassenliste, die die Schülerin nicht lesen darf",
        klassenordner(03770, {Datei(liste, {kLehrerin, kKlasse, 0600}, kListe)}), liste,
        Lesebefund::NichtOeffenbar},
+      // What she may not read is judged all the same: his list swapped in is named as his.
+      {"vom Mitschüler ersetzte Liste, die die Schülerin nicht lesen darf, Klassenordner 2770",
+       klassenordner(02770, {Datei(liste, {kMitschueler, kKlasse, 0600}, kSeine)}), liste,
+       Lesebefund::AndereHingelegt},
+      {"Klassenliste 0620, die die Schülerin nicht lesen, die Klasse aber ändern darf",
+       klassenordner(03770, {Datei(liste, {kLehrerin, kKlasse, 0620}, kListe)}), liste,
+       Lesebefund::AndereAendern},
       // Anyone may move a file of hers in there from a folder they share.
       {"eigene Datei direkt im Ordner für alle mit Sticky-Bit",
        {Ordner("tmp", {0, kSchule, 01777}), Datei("tmp/ZIRUZurad.tvl", eigene, kEigene)},
