@@ -94,6 +94,22 @@ const Fall kFaelle[] = {
      },
      // "OK" is German as well; the row shows the box's one button as the pupil reads it.
      {"Die Wahldatei wurde nicht gespeichert.", "OK"}},
+    // A failed save names its cause below its message, with the file's whole path.
+    {"meldung-grund",
+     [] {
+       MeldungZeigen(
+           "Fehler beim Erzeugen der Datei!\nDie Datei „/home/lehr/Schule/Oberstufe-Jahrgang-2025/"
+           "Klassenordner-der-11b/ZIRUZurad Sommer,Lena.tvw“ gehört einem anderen Benutzer, und "
+           "weil ihr Ordner das Sticky-Bit hat, können nur er, der Eigentümer des Ordners oder "
+           "root "
+           "sie ersetzen oder entfernen.");
+       return false;
+     },
+     {"Fehler beim Erzeugen der Datei!\nDie Datei „/home/lehr/Schule/Oberstufe-Jahrgang-2025/"
+      "Klassenordner-der-11b/ZIRUZurad Sommer,Lena.tvw“ gehört einem anderen Benutzer, und weil "
+      "ihr Ordner das Sticky-Bit hat, können nur er, der Eigentümer des Ordners oder root sie "
+      "ersetzen oder entfernen.",
+      "OK"}},
 };
 
 class QtDialoge : public guitest::GuiTest, public ::testing::WithParamInterface<Fall> {};
