@@ -91,24 +91,20 @@ inline bool AlsBenutzer(uid_t benutzer, gid_t gruppe, std::vector<gid_t> gruppen
          WEXITSTATUS(status) == 0;
 }
 
-// Runs a save in a child process, whose user, limits and mounts end with it, and hands back what
-// it came to. Nothing where the work could not set the child up (it gives nothing) or the child
-// did not report.
-inline std::optional<Dateien::Schreibergebnis> ImKind(
-    const std::function<std::optional<Dateien::Schreibergebnis>()>& arbeit) {
+// Runs the work in a child process, whose user, limits and mounts end with it, and hands back
+// the text it reports. Nothing where the work gives nothing (it could not set the child up) or the
+// child did not report. The report is read to its end before the child is waited for, so that a
+// long one cannot hold the child up at a full pipe.
+inline std::optional<std::string> BerichtImKind(
+    const std::function<std::optional<std::string>()>& arbeit) {
   int rohr[2];
   if (::pipe(rohr) != 0) return std::nullopt;
   const pid_t kind = ::fork();
   if (kind == 0) {
     ::close(rohr[0]);
-    const std::optional<Dateien::Schreibergebnis> ergebnis = arbeit();
-    if (!ergebnis) ::_exit(1);
-    // The cause (-1 for a success), the error number, then the path to the end.
-    const std::string bericht =
-        std::to_string(ergebnis->Gelungen() ? -1 : static_cast<int>(ergebnis->Ursache())) + " " +
-        std::to_string(ergebnis->Fehlernummer()) + "\n" + ergebnis->Pfad().string();
-    const bool berichtet =
-        ::write(rohr[1], bericht.data(), bericht.size()) == static_cast<ssize_t>(bericht.size());
+    const std::optional<std::string> bericht = arbeit();
+    const bool berichtet = bericht && ::write(rohr[1], bericht->data(), bericht->size()) ==
+                                          static_cast<ssize_t>(bericht->size());
     ::_exit(berichtet ? 0 : 1);
   }
   ::close(rohr[1]);
@@ -121,14 +117,40 @@ inline std::optional<Dateien::Schreibergebnis> ImKind(
   if (kind <= 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) ||
       WEXITSTATUS(status) != 0)
     return std::nullopt;
-  const std::size_t zeilenende = bericht.find('\n');
-  std::istringstream zeile(bericht.substr(0, zeilenende));
+  return bericht;
+}
+
+// BerichtImKind as the given user and group, a member of the given groups besides; root's work
+// runs as root. Nothing where the child could not become her.
+inline std::optional<std::string> AlsBenutzerBerichten(
+    uid_t benutzer, gid_t gruppe, const std::vector<gid_t>& gruppen,
+    const std::function<std::optional<std::string>()>& arbeit) {
+  return BerichtImKind([&]() -> std::optional<std::string> {
+    if (!BenutzerWerden(benutzer, gruppe, gruppen)) return std::nullopt;
+    return arbeit();
+  });
+}
+
+// Runs a save in a child process (BerichtImKind) and hands back what it came to. Nothing where
+// the work could not set the child up (it gives nothing) or the child did not report.
+inline std::optional<Dateien::Schreibergebnis> ImKind(
+    const std::function<std::optional<Dateien::Schreibergebnis>()>& arbeit) {
+  const std::optional<std::string> bericht = BerichtImKind([&]() -> std::optional<std::string> {
+    const std::optional<Dateien::Schreibergebnis> ergebnis = arbeit();
+    if (!ergebnis) return std::nullopt;
+    // The cause (-1 for a success), the error number, then the path to the end.
+    return std::to_string(ergebnis->Gelungen() ? -1 : static_cast<int>(ergebnis->Ursache())) + " " +
+           std::to_string(ergebnis->Fehlernummer()) + "\n" + ergebnis->Pfad().string();
+  });
+  if (!bericht) return std::nullopt;
+  const std::size_t zeilenende = bericht->find('\n');
+  std::istringstream zeile(bericht->substr(0, zeilenende));
   int grund = 0;
   int nummer = 0;
   if (zeilenende == std::string::npos || !(zeile >> grund >> nummer)) return std::nullopt;
   if (grund < 0) return Dateien::Schreibergebnis();
   return Dateien::Schreibergebnis(static_cast<Dateien::Grund>(grund),
-                                  bericht.substr(zeilenende + 1), nummer);
+                                  bericht->substr(zeilenende + 1), nummer);
 }
 
 // The whole process acts as the given user and group, a member of the given groups besides, while

@@ -125,28 +125,19 @@ void Anlegen(const fs::path& ordner, const Eintrag& e) {
 // working folder `von`; nothing where the child could not become her or report.
 std::optional<Dateien::VertrautGelesen> LesenAls(const Leser& wer, const fs::path& von,
                                                  const fs::path& name) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return std::nullopt;
-  const bool berichtet = testhilfe::AlsBenutzer(wer.Benutzer, wer.Gruppe, wer.Gruppen, [&] {
-    ::close(rohr[0]);
-    if (::chdir(von.c_str()) != 0) return false;
-    const Dateien::VertrautGelesen e = Dateien::LesenVertraut(name);
-    const std::string bericht =
-        std::to_string(static_cast<int>(e.Befund)) + "\n" + e.Pfad.string() + "\n" + e.Bytes;
-    return ::write(rohr[1], bericht.data(), bericht.size()) == static_cast<ssize_t>(bericht.size());
-  });
-  ::close(rohr[1]);
-  std::string bericht;
-  char puffer[4096];
-  for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-    bericht.append(puffer, static_cast<std::size_t>(n));
-  ::close(rohr[0]);
-  const std::size_t ende = bericht.find('\n');
-  const std::size_t pfadende = bericht.find('\n', ende + 1);
-  if (!berichtet || pfadende == std::string::npos) return std::nullopt;
-  return Dateien::VertrautGelesen{static_cast<Lesebefund>(std::stoi(bericht.substr(0, ende))),
-                                  bericht.substr(pfadende + 1),
-                                  bericht.substr(ende + 1, pfadende - ende - 1)};
+  const std::optional<std::string> bericht = testhilfe::AlsBenutzerBerichten(
+      wer.Benutzer, wer.Gruppe, wer.Gruppen, [&]() -> std::optional<std::string> {
+        if (::chdir(von.c_str()) != 0) return std::nullopt;
+        const Dateien::VertrautGelesen e = Dateien::LesenVertraut(name);
+        return std::to_string(static_cast<int>(e.Befund)) + "\n" + e.Pfad.string() + "\n" + e.Bytes;
+      });
+  if (!bericht) return std::nullopt;
+  const std::size_t ende = bericht->find('\n');
+  const std::size_t pfadende = bericht->find('\n', ende + 1);
+  if (pfadende == std::string::npos) return std::nullopt;
+  return Dateien::VertrautGelesen{static_cast<Lesebefund>(std::stoi(bericht->substr(0, ende))),
+                                  bericht->substr(pfadende + 1),
+                                  bericht->substr(ende + 1, pfadende - ende - 1)};
 }
 
 class VertrautLesen : public ::testing::Test {

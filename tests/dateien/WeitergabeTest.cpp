@@ -87,23 +87,12 @@ bool ListeSetzen(const fs::path& pfad, const char* art, const std::string& liste
 // it succeeded; nothing where the process could not become her.
 std::optional<std::string> Speichern(const Person& wer, mode_t maske, const fs::path& name,
                                      const fs::path& von = {}) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return std::nullopt;
-  const bool bereit = testhilfe::AlsBenutzer(wer.Id, wer.Gruppe, wer.Weitere, [&] {
-    ::close(rohr[0]);
-    ::umask(maske);
-    if (!von.empty() && ::chdir(von.c_str()) != 0) return false;
-    const std::string satz = Dateien::Begruendung(Dateien::SchreibenDateiAtomar(name, "neu"));
-    return ::write(rohr[1], satz.data(), satz.size()) == static_cast<ssize_t>(satz.size());
-  });
-  ::close(rohr[1]);
-  std::string satz;
-  char puffer[4096];
-  for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
-    satz.append(puffer, static_cast<std::size_t>(n));
-  ::close(rohr[0]);
-  if (!bereit) return std::nullopt;
-  return satz;
+  return testhilfe::AlsBenutzerBerichten(
+      wer.Id, wer.Gruppe, wer.Weitere, [&]() -> std::optional<std::string> {
+        ::umask(maske);
+        if (!von.empty() && ::chdir(von.c_str()) != 0) return std::nullopt;
+        return Dateien::Begruendung(Dateien::SchreibenDateiAtomar(name, "neu"));
+      });
 }
 
 // Whether the teacher can read what the pupil saved.
