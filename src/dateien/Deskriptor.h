@@ -1,7 +1,12 @@
-// Deskriptor: a file descriptor and a C stream that are closed when they go.
+// Deskriptor: a file descriptor and a C stream that are closed when they go, and reading all that
+// a descriptor holds.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace ziru::Dateien {
 
@@ -23,5 +28,10 @@ class Deskriptor {
  private:
   int zFd;
 };
+
+// Everything the file behind the descriptor holds, read from its start whatever the descriptor's
+// position, at most `hoechstens` bytes; nothing where a read fails or it holds more.
+std::optional<std::string> GanzLesen(
+    int fd, std::size_t hoechstens = std::numeric_limits<std::size_t>::max());
 
 }  // namespace ziru::Dateien

@@ -85,6 +85,13 @@ bool Beschreibbar(int fd, int ordner, const std::string& name) {
   return ::syscall(SYS_faccessat, ordner, name.c_str(), W_OK) == 0;
 }
 
+// The cause of a failed step of looking at, making, finishing or renaming the file, from the
+// system's error number as it stands now.
+Schreibergebnis Systemfehler(const std::filesystem::path& pfad, Grund verweigert) {
+  const int nummer = errno;
+  return {GrundAusFehlernummer(nummer, verweigert), pfad, nummer};
+}
+
 // Whether another user's file may be taken away from its folder: not in a sticky folder, unless the
 // writer owns the folder or is root. There the rename would be refused anyway; the pupil learns
 // at once that only its owner, the folder's owner or root can remove it.
@@ -122,10 +129,7 @@ Schreibergebnis Ersetzbar(int ordner, const std::string& name, const std::filesy
     const Grund verweigert =
         datei.Stand.st_uid == ::geteuid() ? Grund::DateiSchreibgeschuetzt : Grund::FremdeDatei;
     if ((datei.Stand.st_mode & S_IWUSR) == 0) return {verweigert, pfad};
-    if (!Beschreibbar(*datei.Fd, ordner, name)) {
-      const int nummer = errno;
-      return {GrundAusFehlernummer(nummer, verweigert), pfad, nummer};
-    }
+    if (!Beschreibbar(*datei.Fd, ordner, name)) return Systemfehler(pfad, verweigert);
     Deskriptor lesbar(
         ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat gelesen {};
@@ -202,13 +206,6 @@ void EigenenNamenEntfernen(int ordner, const std::string& name, int fd) {
   if (fd >= 0 && NameFuehrtZu(ordner, name, fd)) ::unlinkat(ordner, name.c_str(), 0);
 }
 
-// The cause of a failed step of making, finishing or renaming the file, from the system's error
-// number as it stands now.
-Schreibergebnis Systemfehler(const std::filesystem::path& pfad, Grund verweigert) {
-  const int nummer = errno;
-  return {GrundAusFehlernummer(nummer, verweigert), pfad, nummer};
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> Schreibziel(const std::filesystem::path& datei) {
@@ -225,8 +222,8 @@ Ersatzdatei::Ersatzdatei(const std::filesystem::path& datei) : zGegeben(datei) {
   }
   zOrdner = std::move(ort.Ziel->Ordner);
   zZaehlt = ort.Ziel->Zaehlt;
+  zZiel = ort.Ziel->Pfad();
   zName = std::move(ort.Ziel->Name);
-  zZiel = ort.Ziel->Ordnerpfad / zName;
   zStrom = NeueTemporaereDatei(*zOrdner, zTemporaerName);
   if (zStrom)
     zTemporaer = ort.Ziel->Ordnerpfad / zTemporaerName;
@@ -245,18 +242,7 @@ std::filesystem::path Ersatzdatei::Deskriptorpfad() const {
 
 std::optional<std::string> Ersatzdatei::Inhalt() const {
   if (!zStrom || std::fflush(zStrom.get()) != 0) return std::nullopt;
-  const int fd = ::fileno(zStrom.get());
-  std::string bytes;
-  char puffer[64 * 1024];
-  for (;;) {
-    const ssize_t gelesen = ::pread(fd, puffer, sizeof puffer, static_cast<off_t>(bytes.size()));
-    if (gelesen < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (gelesen == 0) return bytes;
-    bytes.append(puffer, static_cast<std::size_t>(gelesen));
-  }
+  return GanzLesen(::fileno(zStrom.get()));
 }
 
 Schreibergebnis Ersatzdatei::WachstumPruefen() {

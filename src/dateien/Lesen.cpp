@@ -2,7 +2,6 @@
 // trusted.
 #include "dateien/Lesen.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -60,25 +59,6 @@ std::optional<Lesebefund> Urteil(const struct stat& stand, int fd, const Ort& or
   return std::nullopt;
 }
 
-// Everything the descriptor gives up to its end, at most kVertrautGroesstes bytes; nothing where
-// a read fails or there is more. The size the file showed is only a hint: it may grow meanwhile.
-std::optional<std::string> Einlesen(int fd, off_t groesse) {
-  std::string bytes;
-  bytes.reserve(
-      std::min(static_cast<std::size_t>(std::max<off_t>(groesse, 0)), kVertrautGroesstes));
-  char puffer[64 * 1024];
-  for (;;) {
-    const ssize_t gelesen = ::read(fd, puffer, sizeof puffer);
-    if (gelesen < 0) {
-      if (errno == EINTR) continue;
-      return std::nullopt;
-    }
-    if (gelesen == 0) return bytes;
-    if (static_cast<std::size_t>(gelesen) > kVertrautGroesstes - bytes.size()) return std::nullopt;
-    bytes.append(puffer, static_cast<std::size_t>(gelesen));
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> LesenDatei(const std::filesystem::path& datei) {
@@ -124,7 +104,7 @@ VertrautGelesen LesenVertraut(const std::filesystem::path& datei) {
   if (::fstat(*fd, &stand) != 0) return befund(Lesebefund::NichtOeffenbar);
   if (const std::optional<Lesebefund> abgelehnt = Urteil(stand, *fd, ort))
     return befund(*abgelehnt);
-  std::optional<std::string> bytes = Einlesen(*fd, stand.st_size);
+  std::optional<std::string> bytes = GanzLesen(*fd, kVertrautGroesstes);
   if (!bytes) return befund(Lesebefund::NichtOeffenbar);
   ergebnis.Bytes = std::move(*bytes);
   return befund(Lesebefund::Gelesen);

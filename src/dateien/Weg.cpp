@@ -42,9 +42,9 @@ Deskriptor StufeOeffnen(int ordner, const char* name) {
 // a closed folder was put there by its owner or root, and of theirs only their own links and the
 // writer's lead where one of them meant. The cause where it may not.
 std::optional<Grund> VerweisNichtFolgbar(const struct stat& verweis, int ordner, bool zaehlt) {
-  if (!Vertraut(ordner, zaehlt)) return Grund::VerweisImOffenenOrdner;
   struct stat besitz {};
-  if (::fstat(ordner, &besitz) != 0) return Grund::Anderer;
+  if (!zaehlt || ::fstat(ordner, &besitz) != 0 || !Geschlossen(besitz, ordner))
+    return Grund::VerweisImOffenenOrdner;
   if (verweis.st_uid == 0 || verweis.st_uid == besitz.st_uid || verweis.st_uid == ::geteuid())
     return std::nullopt;
   return Grund::FremderVerweis;

@@ -386,7 +386,7 @@ TEST_F(VertrautLesen, GelesenWirdDieBeurteilteDatei) {
   Dateien::VertrautGelesen gelesen;
 
   testhilfe::VorDemAufruf(
-      {SYS_read},
+      {SYS_read, SYS_pread64},
       [&] {
         gelesen = Dateien::LesenVertraut(datei);
         return true;
