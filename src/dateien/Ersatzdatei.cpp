@@ -180,6 +180,30 @@ bool FuehrtNochHin(const std::filesystem::path& datei, int ordner, const std::st
          gehalten.st_ino == gefunden.st_ino;
 }
 
+// Whether the folder's entry `name` is still what was checked just before the rename: none where
+// there was none, or the very file `alt`. Where the folder can no longer be looked at, nothing
+// tells that it changed.
+bool NochDasGepruefte(int ordner, const std::string& name, const std::optional<Altdatei>& alt) {
+  struct stat jetzt {};
+  if (::fstatat(ordner, name.c_str(), &jetzt, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno != ENOENT || !alt;
+  return alt && jetzt.st_dev == alt->Stand.st_dev && jetzt.st_ino == alt->Stand.st_ino;
+}
+
+// Why the rename that was to put the file in place failed, judged by what stands under the target's
+// name now. The file in the making gone, or another entry than the one checked just before (one
+// where there was none: a classmate's file laid under the name in a sticky folder, which the
+// system then refuses to replace; a folder): someone else changed them during the save. Only
+// where the entry checked still stands there is it the folder's or the system's refusal.
+Schreibergebnis UmbenennenAbgelehnt(int ordner, const std::string& name,
+                                    const std::optional<Altdatei>& alt,
+                                    const std::filesystem::path& ziel) {
+  const int nummer = errno;
+  if (nummer == ENOENT || !NochDasGepruefte(ordner, name, alt))
+    return {Grund::Vertauscht, ziel, nummer};
+  return {GrundAusFehlernummer(nummer, Grund::OrdnerNichtBeschreibbar), ziel, nummer};
+}
+
 // Two saves into one folder at once, by two copies of the program, take turns at the rename and
 // the look at the target that follows it: otherwise one would find the other's new version at
 // the target and take it for a swapped one. The lock is only advisory and only between saves; one
@@ -227,6 +251,10 @@ Ersatzdatei::Ersatzdatei(const std::filesystem::path& datei) : zGegeben(datei) {
   zStrom = NeueTemporaereDatei(*zOrdner, zTemporaerName);
   if (zStrom)
     zTemporaer = ort.Ziel->Ordnerpfad / zTemporaerName;
+  else if (errno == ENOENT)
+    // Only a folder that was removed, the working folder under the running program say, has no
+    // room for a new name: it is named, by the path it had, not a folder made since under it.
+    zFehler = {Grund::WegFehlt, ort.Ziel->Ordnerpfad, ENOENT};
   else
     zFehler = Systemfehler(zZiel, Grund::OrdnerNichtBeschreibbar);
 }
@@ -294,11 +322,7 @@ Schreibergebnis Ersatzdatei::Einsetzen() {
   if (ergebnis) {
     const Ordnersperre sperre(*zOrdner);
     if (::renameat(*zOrdner, zTemporaerName.c_str(), *zOrdner, zName.c_str()) != 0)
-      // The file in the making gone, or a folder under the target's name: both were checked
-      // just before, so someone else changed them.
-      ergebnis = errno == ENOENT || errno == EISDIR
-                     ? Schreibergebnis(Grund::Vertauscht, zZiel, errno)
-                     : Systemfehler(zZiel, Grund::OrdnerNichtBeschreibbar);
+      ergebnis = UmbenennenAbgelehnt(*zOrdner, zName, alt, zZiel);
     else if (!NameFuehrtZu(*zOrdner, zName, *fd) || !FuehrtNochHin(zGegeben, *zOrdner, zName))
       ergebnis = {Grund::Vertauscht, zZiel};
     if (ergebnis) return ergebnis;

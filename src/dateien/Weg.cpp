@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -145,13 +146,27 @@ std::vector<Wegordner> ArbeitsordnerWeg(int arbeitsordner, const struct stat& st
   return weg;
 }
 
+// What the system appends to the path of a working folder that was removed.
+constexpr std::string_view kEntfernt = " (deleted)";
+
+// The working folder's full path, for the messages that name a file in it. A working folder that
+// was removed (and perhaps made again under its name) has none any more: the system still knows
+// the path it had, for the process's own entry, with a mark appended. "." where neither tells.
+std::filesystem::path Arbeitsordnerpfad() {
+  std::error_code fehler;
+  std::filesystem::path pfad = std::filesystem::current_path(fehler);
+  if (!fehler) return pfad;
+  std::string text = std::filesystem::read_symlink("/proc/self/cwd", fehler).string();
+  if (text.ends_with(kEntfernt)) text.resize(text.size() - kEntfernt.size());
+  pfad = text;
+  return !fehler && pfad.is_absolute() ? pfad : std::filesystem::path(".");
+}
+
 // The way's start of a relative name: the working folder with the way it hangs on, and its full
-// path as the system gives it, for the messages that name a file.
+// path (Arbeitsordnerpfad).
 bool ArbeitsordnerOeffnen(Ort& ort, std::vector<Wegordner>& weg) {
   ort.Ordner = StufeOeffnen(AT_FDCWD, ".");
-  std::error_code fehler;
-  ort.Ordnerpfad = std::filesystem::current_path(fehler);
-  if (fehler) ort.Ordnerpfad = ".";
+  ort.Ordnerpfad = Arbeitsordnerpfad();
   struct stat start {};
   if (*ort.Ordner < 0 || ::fstat(*ort.Ordner, &start) != 0) return false;
   weg = ArbeitsordnerWeg(*ort.Ordner, start);

@@ -5,6 +5,7 @@
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +76,17 @@ inline std::vector<std::string> Baum(const std::filesystem::path& ordner) {
 inline bool BenutzerWerden(uid_t benutzer, gid_t gruppe, const std::vector<gid_t>& gruppen) {
   return benutzer == 0 || (::setgroups(gruppen.size(), gruppen.data()) == 0 &&
                            ::setgid(gruppe) == 0 && ::setuid(benutzer) == 0);
+}
+
+// Makes the calling thread alone the given user and group, a member of the given groups besides;
+// whether it is. The system's calls act on one thread, while the C library's own functions change
+// every thread of the process: so a save held up by another thread (Systemaufrufe.h) runs as the
+// pupil while that thread goes on acting as root, laying a classmate's file under the name, say.
+// For a child process, whose threads end with it.
+inline bool FadenWirdBenutzer(uid_t benutzer, gid_t gruppe, const std::vector<gid_t>& gruppen) {
+  return ::syscall(SYS_setgroups, gruppen.size(), gruppen.data()) == 0 &&
+         ::syscall(SYS_setresgid, gruppe, gruppe, gruppe) == 0 &&
+         ::syscall(SYS_setresuid, benutzer, benutzer, benutzer) == 0;
 }
 
 // Runs the work in a child process as the given user and group, a member of the given groups

@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -20,9 +21,11 @@
 #include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
 #include "dateien/KleinePlatte.h"
+#include "dateien/Lesen.h"
 #include "dateien/Schreibfehler.h"
 #include "dateien/Sonderdatei.h"
 #include "dateien/Systemaufrufe.h"
+#include "dateien/Unveraenderlich.h"
 #include "platform/versand/Testordner.h"
 
 namespace ziru {
@@ -150,22 +153,68 @@ std::optional<Schreibergebnis> MitFehlerBeimLeeren(const fs::path& ziel, const f
 
 const std::vector<long> kUmbenennen = {SYS_rename, SYS_renameat, SYS_renameat2};
 
-// The save held up at the `stelle`, where `dazwischen` acts as another process would.
-Speicherung Angehalten(
-    testhilfe::Haltestelle stelle,
-    std::function<void(const fs::path& ziel, const fs::path& ordner)> dazwischen) {
-  return [stelle, dazwischen](const fs::path& ziel,
-                              const fs::path& ordner) -> std::optional<Schreibergebnis> {
+// Who saves where the save is held up: the test's own user, or the pupil, a member of the class.
+enum class Speichernde { Selbst, Schuelerin };
+
+// The save held up at the `stelle`, where `dazwischen` acts as another process would, as root
+// whoever saves: it lays a classmate's file, or takes a right away.
+Speicherung Angehalten(testhilfe::Haltestelle stelle,
+                       std::function<void(const fs::path& ziel, const fs::path& ordner)> dazwischen,
+                       Speichernde wer = Speichernde::Selbst) {
+  return [stelle, dazwischen, wer](const fs::path& ziel,
+                                   const fs::path& ordner) -> std::optional<Schreibergebnis> {
     Schreibergebnis ergebnis;
+    bool bereit = true;
     const testhilfe::Halt halt = testhilfe::AnhaltenBei(
         stelle,
         [&] {
-          ergebnis = Dateien::SchreibenDateiAtomar(ziel, "neu");
+          bereit = wer == Speichernde::Selbst ||
+                   testhilfe::FadenWirdBenutzer(kSchuelerin, kSchuelerinGruppe, {kKlasse});
+          if (bereit) ergebnis = Dateien::SchreibenDateiAtomar(ziel, "neu");
           return true;
         },
         [&] { dazwischen(ziel, ordner); });
-    if (!halt.Gefiltert || !halt.Angehalten) return std::nullopt;
+    if (!bereit || !halt.Gefiltert || !halt.Angehalten) return std::nullopt;
     return ergebnis;
+  };
+}
+
+// The classmate's file, laid under the name while the pupil's save is under way.
+void DateiDesMitschuelersLegen(const fs::path& ziel) {
+  Ablegen(ziel, "vom Mitschüler", 0644);
+  Geben(ziel, kMitschueler, kMitschuelerGruppe, 0644);
+}
+
+// The pupil's save held up just before its rename, where root does `dazwischen` with the target.
+Speicherung VorIhremUmbenennen(std::function<void(const fs::path& ziel)> dazwischen) {
+  return Angehalten(
+      {kUmbenennen}, [dazwischen](const fs::path& ziel, const fs::path&) { dazwischen(ziel); },
+      Speichernde::Schuelerin);
+}
+
+// Her working file in her own folder.
+fs::path IhreArbeitsdatei(const fs::path& ordner) {
+  DateiAnlegen(ordner / "lena" / "ZIRUZurad.tvl", kSchuelerin, kSchuelerinGruppe, 0644);
+  return ordner / "lena" / "ZIRUZurad.tvl";
+}
+
+// A working file's name in a working folder of its own.
+fs::path InEigenemArbeitsordner(const fs::path& ordner) {
+  fs::create_directory(ordner / "arbeit");
+  return ordner / "arbeit" / "ZIRUZurad.tvl";
+}
+
+// The save of a relative name in a working folder that was removed, as the converter's run in it
+// or the program's after the folder went under it; `wieder`: a folder was made again under its
+// name, into which nothing may go.
+Speicherung ImEntferntenArbeitsordner(bool wieder) {
+  return [wieder](const fs::path& ziel, const fs::path&) -> std::optional<Schreibergebnis> {
+    const fs::path arbeitsordner = ziel.parent_path();
+    std::error_code fehler;
+    fs::current_path(arbeitsordner, fehler);
+    if (fehler || !fs::remove(arbeitsordner, fehler)) return std::nullopt;
+    if (wieder && !fs::create_directory(arbeitsordner, fehler)) return std::nullopt;
+    return Schreiben(ziel.filename());
   };
 }
 
@@ -185,6 +234,9 @@ struct Fall {
   const char* Braucht = nullptr;
   // Whether the case's folder is left as it was: nothing replaced, nothing half-written.
   bool Unveraendert = true;
+  // The entry under which a classmate laid a file of his own during the save: the folder holds
+  // what it held, and his file keeps his bytes.
+  const char* Gelegt = nullptr;
 };
 
 class Schreibgrund : public ::testing::Test {
@@ -317,6 +369,53 @@ TEST_F(Schreibgrund, JedeUrsacheAusIhremFallMitDemEintragUndIhremSatz) {
                     fs::create_directory(ordner / "abgabe");
                   }),
        Grund::Vertauscht, "abgabe/ZIRUZurad.tvl", begruendung::Vertauscht, nullptr, false},
+      // A rename the system refuses is judged by what stands under the name now: the classmate's
+      // file laid there is the name changed by someone else, not a folder the pupil may not write.
+      {"Datei eines Mitschülers unter den Namen gelegt, kurz vor dem Umbenennen, Klassenordner "
+       "3770",
+       [](const fs::path& o) { return o / "klasse" / kWahldatei; },
+       VorIhremUmbenennen(DateiDesMitschuelersLegen), Grund::Vertauscht,
+       std::string("klasse/") + kWahldatei, begruendung::Vertauscht, nullptr, false,
+       "klasse/ZIRUZurad Sommer,Lena.tvw"},
+      {"ihre Datei gegen eine des Mitschülers getauscht, kurz vor dem Umbenennen, Ordner für alle "
+       "mit Sticky-Bit",
+       [](const fs::path& o) {
+         OrdnerAnlegen(o / "alle", 0, 0, 01777);
+         DateiAnlegen(o / "alle" / kWahldatei, kSchuelerin, kSchuelerinGruppe, 0644);
+         return o / "alle" / kWahldatei;
+       },
+       VorIhremUmbenennen([](const fs::path& ziel) {
+         fs::remove(ziel);
+         DateiDesMitschuelersLegen(ziel);
+       }),
+       Grund::Vertauscht, std::string("alle/") + kWahldatei, begruendung::Vertauscht, nullptr,
+       false, "alle/ZIRUZurad Sommer,Lena.tvw"},
+      {"ihre Datei entfernt und ihr Ordner schreibgeschützt, kurz vor dem Umbenennen",
+       IhreArbeitsdatei, VorIhremUmbenennen([](const fs::path& ziel) {
+         fs::remove(ziel);
+         Geben(ziel.parent_path(), kSchuelerin, kSchuelerinGruppe, 0555);
+       }),
+       Grund::Vertauscht, "lena/ZIRUZurad.tvl", begruendung::Vertauscht, nullptr, false},
+      // Where the entry checked still stands there, the folder's refusal stands.
+      {"ihr Ordner schreibgeschützt, kurz vor dem Umbenennen",
+       [](const fs::path& o) { return o / "lena" / "ZIRUZurad.tvl"; },
+       VorIhremUmbenennen([](const fs::path& ziel) {
+         Geben(ziel.parent_path(), kSchuelerin, kSchuelerinGruppe, 0555);
+       }),
+       Grund::OrdnerNichtBeschreibbar, "lena/ZIRUZurad.tvl", begruendung::OrdnerNichtBeschreibbar,
+       nullptr, false},
+      {"ihr Ordner nicht mehr zu durchsuchen, kurz vor dem Umbenennen", IhreArbeitsdatei,
+       VorIhremUmbenennen([](const fs::path& ziel) {
+         Geben(ziel.parent_path(), kSchuelerin, kSchuelerinGruppe, 0600);
+       }),
+       Grund::OrdnerNichtBeschreibbar, "lena/ZIRUZurad.tvl", begruendung::OrdnerNichtBeschreibbar,
+       nullptr, false},
+      // The working folder is named by the full path it had, never "./", with the cause for a
+      // missing folder; a folder made again under its name gets nothing.
+      {"Arbeitsordner entfernt", InEigenemArbeitsordner, ImEntferntenArbeitsordner(false),
+       Grund::WegFehlt, "arbeit", begruendung::WegFehlt, nullptr, false},
+      {"Arbeitsordner entfernt und neu angelegt", InEigenemArbeitsordner,
+       ImEntferntenArbeitsordner(true), Grund::WegFehlt, "arbeit", begruendung::WegFehlt},
       {"Fehler beim Leeren auf den Datenträger",
        [](const fs::path& o) { return o / "ZIRUZurad.tvl"; }, MitFehlerBeimLeeren, Grund::Anderer,
        "ZIRUZurad.tvl", [](const fs::path& p) { return begruendung::Systemfehler(p, EIO); }},
@@ -346,7 +445,75 @@ TEST_F(Schreibgrund, JedeUrsacheAusIhremFallMitDemEintragUndIhremSatz) {
     if (f.Unveraendert) {
       EXPECT_EQ(Baum(ordner), vorher);
     }
+    if (f.Gelegt) {
+      std::vector<std::string> erwartet = vorher;
+      if (std::ranges::find(erwartet, f.Gelegt) == erwartet.end()) erwartet.push_back(f.Gelegt);
+      std::ranges::sort(erwartet);
+      EXPECT_EQ(Baum(ordner), erwartet);
+      EXPECT_EQ(Dateien::LesenDatei(ordner / f.Gelegt), "vom Mitschüler");
+    }
   }
+}
+
+// Only the file's owner, the sticky folder's owner and root may replace another user's file in a
+// sticky folder: the teacher a pupil's in her class folder, root anyone's in a folder of someone
+// else's. Their saves succeed and the file holds the new bytes, while a classmate with the same
+// right to write the file is refused.
+TEST_F(Schreibgrund, FremdeDateiImStickyOrdnerErsetzenDerenEigentuemerOrdnerbesitzerUndRoot) {
+  struct Ersetzen {
+    const char* Was;
+    uid_t Benutzer;
+    gid_t Gruppe;
+    bool Gelungen;
+  };
+  const Ersetzen faelle[] = {
+      {"die Lehrerin, der der Klassenordner gehört", kLehrerin, kKlasse, true},
+      {"root", 0, 0, true},
+      {"ein Mitschüler der Klasse", kMitschueler, kMitschuelerGruppe, false},
+  };
+  int nummer = 0;
+  for (const Ersetzen& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path ordner = zOrdner.Pfad() / std::to_string(++nummer);
+    fs::create_directory(ordner);
+    KlasseAnlegen(ordner);
+    // The pupil's choice file, which her class may write.
+    const fs::path ziel = ordner / "klasse" / kWahldatei;
+    DateiAnlegen(ziel, kSchuelerin, kKlasse, 0660);
+
+    const std::optional<Schreibergebnis> ergebnis = testhilfe::ImKind([&] {
+      return testhilfe::BenutzerWerden(f.Benutzer, f.Gruppe, {kKlasse})
+                 ? std::optional(Schreiben(ziel))
+                 : std::nullopt;
+    });
+    ASSERT_TRUE(ergebnis) << "das Kind ließ sich nicht einrichten";
+    if (f.Gelungen) {
+      EXPECT_TRUE(ergebnis->Gelungen()) << Dateien::Begruendung(*ergebnis);
+      EXPECT_EQ(Dateien::LesenDatei(ziel), "neu");
+    } else {
+      EXPECT_EQ(Dateien::Begruendung(*ergebnis), begruendung::FremdeDateiImStickyOrdner(ziel));
+      EXPECT_EQ(Dateien::LesenDatei(ziel), "alt");
+    }
+    EXPECT_EQ(Baum(ordner / "klasse"), (std::vector<std::string>{kWahldatei}));
+  }
+}
+
+// A file that is unchangeable (chattr +i) is refused with EPERM, not EACCES: for the pupil's own
+// file that is the sentence for her read-only file, not an error number; the file keeps its bytes.
+TEST_F(Schreibgrund, UnveraenderlicheEigeneDateiIstSchreibgeschuetzt) {
+  KlasseAnlegen(zOrdner.Pfad());
+  const fs::path ziel = zOrdner.Pfad() / "lena" / "ZIRUZurad.tvl";
+  DateiAnlegen(ziel, kSchuelerin, kSchuelerinGruppe, 0644);
+  const testhilfe::Unveraenderlich sperre(ziel);
+  if (!sperre.Gesetzt()) GTEST_SKIP() << "das Dateisystem oder der Rechner erlaubt chattr +i nicht";
+
+  const std::optional<Schreibergebnis> ergebnis =
+      testhilfe::ImKind([&] { return AlsSchuelerin(ziel, zOrdner.Pfad()); });
+  ASSERT_TRUE(ergebnis) << "das Kind ließ sich nicht einrichten";
+  EXPECT_EQ(Dateien::Begruendung(*ergebnis), begruendung::Schreibgeschuetzt(ziel));
+  EXPECT_EQ(Dateien::LesenDatei(ziel), "alt");
+  EXPECT_EQ(Baum(zOrdner.Pfad() / "lena"),
+            (std::vector<std::string>{"ZIRUZurad.tvl", "notizen.txt"}));
 }
 
 // The program's message keeps its own text as the first line, the cause below on a line of its
