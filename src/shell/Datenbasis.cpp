@@ -1,7 +1,9 @@
 // Datenbasis: loading the configuration file and taking its content over as a whole.
 #include "shell/Datenbasis.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "dateien/Lesen.h"
@@ -38,6 +40,13 @@ void Uebernehmen(Konfiguration k) {
   if (k.Listenmodus) APOVersionVorgabe = k.APOVersionVorgabe;
 }
 
+// The warning for a configuration that is not used: why, the file's full path, and on a line of
+// its own what the pupil can do.
+std::string NichtBenutzt(std::string_view grund, const std::filesystem::path& pfad,
+                         std::string_view abhilfe) {
+  return std::string(grund) + pfad.string() + "\n" + std::string(abhilfe);
+}
+
 }  // namespace
 
 bool KonfigurationLaden() {
@@ -52,9 +61,9 @@ bool KonfigurationLaden(const std::filesystem::path& datei) {
     case Dateien::Lesebefund::NichtOeffenbar:
       return Warnen(kNichtGeoeffnet);
     case Dateien::Lesebefund::AndereHingelegt:
-      return Warnen(std::string(kAndereHingelegt) + roh.Pfad.string());
+      return Warnen(NichtBenutzt(kAndereHingelegt, roh.Pfad, kAndereHingelegtAbhilfe));
     case Dateien::Lesebefund::AndereAendern:
-      return Warnen(std::string(kAndereAendern) + roh.Pfad.string());
+      return Warnen(NichtBenutzt(kAndereAendern, roh.Pfad, kAndereAendernAbhilfe));
     case Dateien::Lesebefund::Gelesen:
       break;
   }

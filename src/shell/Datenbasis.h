@@ -22,13 +22,20 @@ inline constexpr std::string_view kVersionAbgelehnt =
     "Diese Version der Konfigurationsdatei für ZIRUZUrad kann von diesem Programm nicht "
     "bearbeitet werden.";
 // Followed by the file's full path, as the program resolved it (the file a followed link leads
-// to, or the link that was not followed): the configuration is not used when anyone but root, the
-// user and the owners of the folders on its way may have put it there or may change it.
+// to, or the link that was not followed), and on a line of its own by what the pupil can do: the
+// configuration is not used when anyone but root, the user and the owners of the folders on its
+// way may have put it there or may change it.
 inline constexpr std::string_view kAndereHingelegt =
     "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
     "können: ";
+inline constexpr std::string_view kAndereHingelegtAbhilfe =
+    "Lege die Datei in einen Ordner, in den nur du schreiben darfst, oder frage deine Lehrerin "
+    "oder deinen Lehrer, wenn es die Klassenliste ist.";
 inline constexpr std::string_view kAndereAendern =
     "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: ";
+inline constexpr std::string_view kAndereAendernAbhilfe =
+    "Lass den Eigentümer der Datei den anderen Benutzern das Schreibrecht nehmen, oder frage "
+    "deine Lehrerin oder deinen Lehrer.";
 
 // Besides these, loading sets APODaten, AktuellerSchueler and APOVersionVorgabe
 // (regulations/Anwendungsdaten.h) and the flags of Startzustand.

@@ -211,8 +211,9 @@ TEST_F(DatenbasisTest, BeschaedigteDateiLaesstFruehereLadungStehen) {
 }
 
 // A configuration that others than root and the user may have put there, or may change, is not
-// used, though it would load: the warning names its full path, and loading stops there, leaving
-// what an earlier load set. The working folder is the test's own, so the cases need no other user.
+// used, though it would load: the warning names its full path and says what to do, and loading
+// stops there, leaving what an earlier load set. The working folder is the test's own, so the
+// cases need no other user.
 TEST_F(DatenbasisTest, DateiDieAndereHinlegtenOderAendernKoennenWirdNichtBenutzt) {
   namespace fs = std::filesystem;
   const std::string pfad = (fs::current_path() / Datenbasis::kKonfigurationsdatei).string();
@@ -225,11 +226,15 @@ TEST_F(DatenbasisTest, DateiDieAndereHinlegtenOderAendernKoennenWirdNichtBenutzt
   const Fall faelle[] = {
       {"Datei, die alle ändern dürfen", fs::perms(0755), fs::perms(0666),
        "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: " +
-           pfad},
+           pfad +
+           "\nLass den Eigentümer der Datei den anderen Benutzern das Schreibrecht nehmen, oder "
+           "frage deine Lehrerin oder deinen Lehrer."},
       {"Ordner, in den alle schreiben dürfen", fs::perms(0777), fs::perms(0644),
        "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
        "können: " +
-           pfad},
+           pfad +
+           "\nLege die Datei in einen Ordner, in den nur du schreiben darfst, oder frage deine "
+           "Lehrerin oder deinen Lehrer, wenn es die Klassenliste ist."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.Was);

@@ -167,9 +167,10 @@ TEST_F(DialogeTest, TwoWarningsShowTwoDialogsOneAfterTheOther) {
 }
 
 // The warnings that name a file or an address must show it whole, or whoever set the account up
-// cannot tell what to mend: the longest of them, with a settings file under a long home folder.
-// Such a text takes four lines, one more than the label holds: the dialog grows down by what it
-// lacks, the button below the text.
+// cannot tell what to mend: the longest of them, with a settings file under a long home folder,
+// and the configuration's, with a class folder's path and what to do on a line of its own. Such a
+// text takes more lines than the three the label holds: the dialog grows down by what it lacks,
+// the button below the text.
 TEST_F(DialogeTest, WarningsThatNameAFileShowItWhole) {
   const std::string datei = "/home/maximiliane.hohenzollern-sigmaringen/.config/ZIRUZurad/smtp.ini";
   const std::string texte[] = {
@@ -180,6 +181,15 @@ TEST_F(DialogeTest, WarningsThatNameAFileShowItWhole) {
           datei,
       "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPPasswort fehlt: " + datei,
       "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: " + datei,
+      // A configuration that is not used: its path, then on a line of its own what to do.
+      "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
+      "können: /home/lehr/Schule/Oberstufe-Jahrgang-2025/Klassenordner-der-11b/ZIRUZurad.tvl\n"
+      "Lege die Datei in einen Ordner, in den nur du schreiben darfst, oder frage deine Lehrerin "
+      "oder deinen Lehrer, wenn es die Klassenliste ist.",
+      "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: "
+      "/home/lehr/Schule/Oberstufe-Jahrgang-2025/Klassenordner-der-11b/ZIRUZurad.tvl\n"
+      "Lass den Eigentümer der Datei den anderen Benutzern das Schreibrecht nehmen, oder frage "
+      "deine Lehrerin oder deinen Lehrer.",
       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
       "beratung-oberstufe@gymnasium-am-schlossberg.example; "
       "stufenleitung@gymnasium-am-schlossberg.example",

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A sample that others may change is refused before it is loaded, and the start ends as it does
-// for a file that cannot be opened: the warning, with the file's full path, then the end.
+// for a file that cannot be opened: the warning, with the file's full path and what to do, then
+// the end.
 TEST_F(StartTest, AConfigurationOthersMayChangeIsReportedAndTheProgramEnds) {
   BeispielAblegen("einzelschueler");
   std::filesystem::permissions("ZIRUZurad.tvl", std::filesystem::perms(0666));
@@ -106,7 +107,9 @@ TEST_F(StartTest, AConfigurationOthersMayChangeIsReportedAndTheProgramEnds) {
   EXPECT_EQ(Warnungen, std::vector<std::string>{
                            "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer "
                            "sie ändern dürfen: " +
-                           (std::filesystem::current_path() / "ZIRUZurad.tvl").string()});
+                           (std::filesystem::current_path() / "ZIRUZurad.tvl").string() +
+                           "\nLass den Eigentümer der Datei den anderen Benutzern das "
+                           "Schreibrecht nehmen, oder frage deine Lehrerin oder deinen Lehrer."});
   EXPECT_TRUE(plattform::BeendenAngefordert());
   EXPECT_TRUE(plattform::OffeneFenster().empty());
 }
