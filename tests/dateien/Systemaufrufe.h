@@ -91,38 +91,26 @@ struct Halt {
   bool Angehalten = false;
 };
 
-// Runs `arbeit` in a thread of its own and holds it up at the call `stelle` names, before the
-// system acts on it: `dazwischen` runs then, as another process would in that moment, and the call
-// goes on as the work made it. Reports through its result only, so that a child process may use it.
-inline Halt AnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& arbeit,
-                        const std::function<void()>& dazwischen) {
+namespace intern {
+
+// The calls of `stelle`, those that hold the work and those it counts from.
+inline std::vector<long> Gefiltert(const Haltestelle& stelle) {
   std::vector<long> aufrufe = stelle.Vor;
   aufrufe.insert(aufrufe.end(), stelle.Nach.begin(), stelle.Nach.end());
+  return aufrufe;
+}
+
+// Answers the filtered calls that arrive at the listener `fd` until `beendet`, letting each go on
+// as the work made it; at the call `stelle` names `dazwischen` runs first, as another process
+// would in that moment.
+inline void Bedienen(int fd, const Haltestelle& stelle, const std::function<void()>& dazwischen,
+                     const std::atomic<bool>& beendet, Halt& halt) {
   const auto unter = [](const std::vector<long>& liste, long aufruf) {
     return std::ranges::find(liste, aufruf) != liste.end();
   };
-  std::atomic<int> zuhoerer{-2};
-  Halt halt;
-  std::thread arbeiter([&] {
-    const int fd = intern::FilterSetzen(aufrufe, SECCOMP_RET_USER_NOTIF);
-    zuhoerer = fd;
-    if (fd >= 0) halt.Ergebnis = arbeit();
-  });
-  // The thread's calls are answered until it has ended, not only until its work is done: its own
-  // end makes listed calls too (the sanitizers' checks close descriptors), which would otherwise
-  // wait for an answer for ever.
-  std::atomic<bool> beendet{false};
-  std::thread waechter([&] {
-    arbeiter.join();
-    beendet = true;
-  });
-  while (zuhoerer == -2)
-    std::this_thread::yield();
-  const int fd = zuhoerer;
-  halt.Gefiltert = fd >= 0;
   bool gezaehlt = stelle.Nach.empty();
   int gesehen = 0;
-  while (fd >= 0 && !beendet) {
+  while (!beendet) {
     pollfd warten{fd, POLLIN, 0};
     if (::poll(&warten, 1, 20) <= 0 || (warten.revents & POLLIN) == 0) continue;
     seccomp_notif aufruf{};
@@ -138,7 +126,61 @@ inline Halt AnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& 
     weiter.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
     ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &weiter);
   }
+}
+
+}  // namespace intern
+
+// Runs `arbeit` in a thread of its own and holds it up at the call `stelle` names, before the
+// system acts on it: `dazwischen` runs then, as another process would in that moment, and the call
+// goes on as the work made it. Reports through its result only, so that a child process may use it.
+inline Halt AnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& arbeit,
+                        const std::function<void()>& dazwischen) {
+  std::atomic<int> zuhoerer{-2};
+  Halt halt;
+  std::thread arbeiter([&] {
+    const int fd = intern::FilterSetzen(intern::Gefiltert(stelle), SECCOMP_RET_USER_NOTIF);
+    zuhoerer = fd;
+    if (fd >= 0) halt.Ergebnis = arbeit();
+  });
+  // The thread's calls are answered until it has ended, not only until its work is done: its own
+  // end makes listed calls too (the sanitizers' checks close descriptors), which would otherwise
+  // wait for an answer for ever.
+  std::atomic<bool> beendet{false};
+  std::thread waechter([&] {
+    arbeiter.join();
+    beendet = true;
+  });
+  while (zuhoerer == -2)
+    std::this_thread::yield();
+  const int fd = zuhoerer;
+  halt.Gefiltert = fd >= 0;
+  if (fd >= 0) intern::Bedienen(fd, stelle, dazwischen, beendet, halt);
   waechter.join();
+  if (fd >= 0) ::close(fd);
+  return halt;
+}
+
+// The same with `arbeit` on the calling thread, for work that must run there (a window's
+// handler, which only the main thread may run). The filter stays on the thread for good: for a
+// child process alone, which ends after the work. Its listed calls fail (ENOSYS) once the work is
+// done, none of them waits.
+inline Halt HierAnhaltenBei(const Haltestelle& stelle, const std::function<bool()>& arbeit,
+                            const std::function<void()>& dazwischen) {
+  Halt halt;
+  std::atomic<int> zuhoerer{-2};
+  std::atomic<bool> beendet{false};
+  // Started before the filter, so that its own calls go through.
+  std::thread bediener([&] {
+    while (zuhoerer == -2)
+      std::this_thread::yield();
+    if (zuhoerer >= 0) intern::Bedienen(zuhoerer, stelle, dazwischen, beendet, halt);
+  });
+  const int fd = intern::FilterSetzen(intern::Gefiltert(stelle), SECCOMP_RET_USER_NOTIF);
+  halt.Gefiltert = fd >= 0;
+  zuhoerer = fd;
+  if (fd >= 0) halt.Ergebnis = arbeit();
+  beendet = true;
+  bediener.join();
   if (fd >= 0) ::close(fd);
   return halt;
 }

@@ -345,6 +345,34 @@ TEST_F(Aufruf, SchreibfehlerNenntDenGrund) {
   EXPECT_FALSE(fs::exists(Pfad("fehlt")));
 }
 
+// A relative output name in a working folder that was removed before the converter writes: the
+// cause names the folder by the full path it had, as one that is not there, never "./" and never
+// a bare error number; a folder made again under its name gets nothing.
+TEST_F(Aufruf, EntfernterArbeitsordnerWirdMitSeinemPfadGenannt) {
+  const std::string json = (kDaten / "einzelschueler.json").string();
+  const fs::path arbeitsordner = fs::canonical(Pfad("")) / "arbeit";
+  const fs::path vorher = fs::current_path();
+  for (const bool wieder : {false, true}) {
+    SCOPED_TRACE(wieder ? "entfernt und neu angelegt" : "entfernt");
+    fs::create_directory(arbeitsordner);
+    fs::current_path(arbeitsordner);
+    fs::remove(arbeitsordner);
+    if (wieder) fs::create_directory(arbeitsordner);
+
+    const int ende = Starten({"nach-tvl", json, "neu.tvl"});
+    fs::current_path(vorher);
+
+    EXPECT_EQ(ende, 1);
+    EXPECT_EQ(Meldungen.str(), "Die Datei „neu.tvl“ konnte nicht geschrieben werden.\n" +
+                                   testhilfe::begruendung::WegFehlt(arbeitsordner) + "\n");
+    EXPECT_EQ(fs::exists(arbeitsordner), wieder);
+    if (wieder) {
+      EXPECT_TRUE(fs::is_empty(arbeitsordner));
+      fs::remove(arbeitsordner);
+    }
+  }
+}
+
 TEST_F(Aufruf, FalscherAufrufZeigtDenGebrauch) {
   for (const auto& argumente : std::vector<std::vector<std::string>>{
            {}, {"nach-json", "ein.tvl"}, {"nach-xml", "ein.tvl", "aus.xml"}}) {

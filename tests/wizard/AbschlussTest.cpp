@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QFileDialog>
@@ -27,6 +28,7 @@
 #include "dateien/Begruendungen.h"
 #include "dateien/Dateitesthilfen.h"
 #include "dateien/Sonderdatei.h"
+#include "dateien/Systemaufrufe.h"
 #include "gui/Dateigrenze.h"
 #include "gui/EchteDialoge.h"
 #include "gui/Oeffnungswache.h"
@@ -464,6 +466,38 @@ TEST_F(AbschlussTest, ArbeitsdateiWaehrendDesLaufsEntfernt) {
   EXPECT_EQ(Eintraege(), (std::vector<std::string>{kWahldatei}));
 }
 
+// The working folder removed while the program runs, and perhaps made again under its name: the
+// working file keeps its own message, the choice file's names the folder by the full path it had,
+// as one that is not there, never "./" and never a bare error number. Nothing goes out, the changes
+// stay unsaved, and a folder made again under the name gets nothing.
+class ArbeitsordnerEntferntTest : public AbschlussTest,
+                                  public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ArbeitsordnerEntferntTest, DerOrdnerWirdMitSeinemPfadGenannt) {
+  const bool wieder = GetParam();
+  Bereit();
+  const fs::path ordner = fs::canonical(Ordner);
+  fs::remove_all(Ordner);
+  if (wieder) fs::create_directory(Ordner);
+  Druecken("PushZwischenSpeichern");
+  Antworten = {true};
+  Druecken("PushVersenden");
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{
+                             "Datei kann nicht angelegt werden", "Datei kann nicht angelegt werden",
+                             "Fehler beim Erzeugen der Datei!\n" + begruendung::WegFehlt(ordner)}));
+  EXPECT_TRUE(Pupil().istGeaendert);
+  EXPECT_TRUE(Attrappen->Mail.Auftraege.empty());
+  EXPECT_EQ(fs::exists(Ordner), wieder);
+  if (wieder) {
+    EXPECT_TRUE(Eintraege().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ArbeitsordnerEntferntTest, ::testing::Bool(),
+                         [](const auto& info) {
+                           return std::string(info.param ? "NeuAngelegt" : "Entfernt");
+                         });
+
 // A write that fails halfway (the disk full, a file-size limit): the failure message, the old file
 // whole, no temporary file left, and the pupil still has unsaved changes.
 TEST_F(AbschlussTest, MisslungenesSchreibenLaesstAlteDateiUndAenderungen) {
@@ -695,6 +729,52 @@ TEST_F(AbschlussTest, DateienEinesMitschuelersImKlassenordnerMitStickyBit) {
   for (const char* datei : {"ZIRUZurad.tvl", kWahldatei, "abgabe.tvw"})
     EXPECT_EQ(Datei(datei), "vom Mitschüler") << datei;
   EXPECT_EQ(Eintraege(), vorher);
+}
+
+// In the class folder with the sticky bit a classmate lays a file of his own under the choice
+// file's name while her save ("Speichern und Versenden", "Ja") is under way: the system refuses to
+// replace his file, and the message says that someone else changed the name during the save, not
+// that she may not write the folder. His file keeps his bytes, nothing goes out, and no temporary
+// file is left. The save is held at its rename in a child process, since the hold stays on the
+// thread that clicks; the pupil is that thread's user alone, so that the classmate's file is laid
+// by root meanwhile.
+TEST_F(AbschlussTest, DateiEinesMitschuelersWaehrendDesSpeicherns) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur root gibt Dateien anderen Benutzern";
+  Bereit();
+  ASSERT_NO_FATAL_FAILURE(KlassenordnerMitDateienDesMitschuelers({}));
+  ASSERT_EQ(::chown((Ordner / "ZIRUZurad.tvl").c_str(), kSchuelerin, kSchuelerinGruppe), 0);
+  const fs::path wahldatei = Im(kWahldatei);
+  const auto kind = [&] {
+    // The working file's rename comes first, the choice file's second.
+    const testhilfe::Halt halt = testhilfe::HierAnhaltenBei(
+        {{SYS_rename, SYS_renameat, SYS_renameat2}, 2},
+        [&] {
+          if (!testhilfe::FadenWirdBenutzer(kSchuelerin, kSchuelerinGruppe, {kKlasse}))
+            return false;
+          Antworten = {true};
+          Druecken("PushVersenden");
+          return true;
+        },
+        [&] {
+          testhilfe::Ablegen(wahldatei, "vom Mitschüler", 0644);
+          if (::chown(wahldatei.c_str(), kMitschueler, kMitschuelerGruppe) != 0) std::_Exit(3);
+        });
+    std::string fehler;
+    if (!halt.Gefiltert || !halt.Ergebnis || !halt.Angehalten) fehler += "nicht angehalten\n";
+    const std::vector<std::string> erwartet = {"Fehler beim Erzeugen der Datei!\n" +
+                                               begruendung::Vertauscht(wahldatei)};
+    if (Meldungen() != erwartet)
+      for (const std::string& meldung : Meldungen())
+        fehler += "Meldung: " + meldung + "\n";
+    if (!Attrappen->Mail.Auftraege.empty()) fehler += "verschickt\n";
+    if (Datei(kWahldatei) != "vom Mitschüler") fehler += "seine Datei verändert\n";
+    if (Eintraege() != std::vector<std::string>{kWahldatei, "ZIRUZurad.tvl"})
+      for (const std::string& eintrag : Eintraege())
+        fehler += "Eintrag: " + eintrag + "\n";
+    std::fputs(fehler.c_str(), stderr);
+    std::_Exit(fehler.empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(kind(), ::testing::ExitedWithCode(0), "");
 }
 
 // Root saving a pupil's working file (a teacher helping at the pupil's desk) leaves it the pupil's,

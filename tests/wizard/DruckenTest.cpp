@@ -493,6 +493,20 @@ TEST_F(DruckenTest, SeiteDieSichNichtOeffnenLaesst) {
   EXPECT_FALSE(fs::exists(Ordner / "fehlt"));
 }
 
+// The working folder removed while the program runs and made again under its name, the PDF named
+// relative to it: the cause names the folder by the full path it had, as one that is not there,
+// and the folder made again gets nothing.
+TEST_F(DruckenTest, PdfImEntferntenArbeitsordner) {
+  Assistentneu& a = Oeffnen();
+  Attrappen->Druck.PdfPfad = "druck.pdf";
+  const fs::path ordner = fs::canonical(Ordner);
+  fs::remove_all(Ordner);
+  fs::create_directory(Ordner);
+  Drucken(a);
+  EXPECT_EQ(Meldungen(), NichtGedruckt(begruendung::WegFehlt(ordner)));
+  EXPECT_TRUE(Eintraege().empty());
+}
+
 // A PDF file that a full disk, a quota or a file-size limit cuts short is no print: the pupil is
 // told, an earlier file of that name stays as it was, and no temporary file is left. The limit is
 // set from the page's own size, so a file of just the limit's size is written whole.
