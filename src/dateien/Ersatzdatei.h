@@ -41,7 +41,9 @@ class Ersatzdatei {
   Ersatzdatei& operator=(const Ersatzdatei&) = delete;
 
   // False when the target may not be replaced (Schreibziel) or no temporary file could be made;
-  // nothing was then created, and Fehler tells why.
+  // nothing was then created, and Fehler tells why. A folder that was removed since its name was
+  // followed (the working folder under the running program, say) is named by the path it had, as
+  // a folder that is not there; nothing goes into a folder made again under that name.
   bool Bereit() const { return zStrom != nullptr; }
   // Why the file is not Bereit.
   const Schreibergebnis& Fehler() const { return zFehler; }
@@ -78,6 +80,11 @@ class Ersatzdatei {
   // failure, with its cause, when any step fails, the target can no longer be replaced, or the
   // temporary name no longer leads to this file: the target then stays as it was, and the
   // temporary file is removed unless its name was taken by something else, which is left alone.
+  // A rename that the system refuses is judged by what stands under the target's name then:
+  // another entry than the one checked just before, or one where there was none (a classmate's
+  // file laid under the name in a sticky folder, which the system keeps this writer from
+  // replacing), is the name changed by someone else during the save; only where the entry checked
+  // still stands there is it the folder's or the system's refusal.
   // A failure as well when, after the rename, the target's name does not lead to this file:
   // whoever may write the folder swapped something in under the temporary name in between, and
   // that, not this file, took the target's place; or moved a folder on the name's way away, and

@@ -54,7 +54,9 @@ struct Aufloesung {
 // counts and is closed, and only root's, the folder owner's or the user's; none in a folder others
 // may write, nor anywhere below a folder that does not count. `..` goes back to the folder the way
 // came from, with its judgement, above the working folder to the folder it hangs in now. A plain
-// file may still be written into a folder that does not count.
+// file may still be written into a folder that does not count. A relative name's path, for the
+// messages, starts at the working folder's full path; a working folder that was removed is named
+// by the path it had.
 Aufloesung Aufloesen(const std::filesystem::path& datei);
 
 // Whether neither the group nor others may write the entry (`eintrag`, the descriptor `fd` held on
