@@ -133,8 +133,7 @@ Schreibergebnis Ersetzbar(int ordner, const std::string& name, const std::filesy
     Deskriptor lesbar(
         ::openat(ordner, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat gelesen {};
-    if (*lesbar >= 0 && ::fstat(*lesbar, &gelesen) == 0 &&
-        (gelesen.st_dev != datei.Stand.st_dev || gelesen.st_ino != datei.Stand.st_ino))
+    if (*lesbar >= 0 && ::fstat(*lesbar, &gelesen) == 0 && !DieselbeDatei(gelesen, datei.Stand))
       // Another file took the name in between (another save of the same user, say): the look
       // starts again at what is there now.
       continue;
@@ -162,8 +161,7 @@ bool NameFuehrtZu(int ordner, const std::string& name, int fd) {
   struct stat benannt {};
   return ::fstat(fd, &offen) == 0 &&
          ::fstatat(ordner, name.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
-         S_ISREG(benannt.st_mode) && offen.st_dev == benannt.st_dev &&
-         offen.st_ino == benannt.st_ino;
+         S_ISREG(benannt.st_mode) && DieselbeDatei(offen, benannt);
 }
 
 // Whether the name as it was given, followed again from its start, still leads to the entry
@@ -176,8 +174,7 @@ bool FuehrtNochHin(const std::filesystem::path& datei, int ordner, const std::st
   struct stat gehalten {};
   struct stat gefunden {};
   return ort.Ziel && ort.Ziel->Name == name && ::fstat(ordner, &gehalten) == 0 &&
-         ::fstat(*ort.Ziel->Ordner, &gefunden) == 0 && gehalten.st_dev == gefunden.st_dev &&
-         gehalten.st_ino == gefunden.st_ino;
+         ::fstat(*ort.Ziel->Ordner, &gefunden) == 0 && DieselbeDatei(gehalten, gefunden);
 }
 
 // Whether the folder's entry `name` is still what was checked just before the rename: none where
@@ -187,7 +184,7 @@ bool NochDasGepruefte(int ordner, const std::string& name, const std::optional<A
   struct stat jetzt {};
   if (::fstatat(ordner, name.c_str(), &jetzt, AT_SYMLINK_NOFOLLOW) != 0)
     return errno != ENOENT || !alt;
-  return alt && jetzt.st_dev == alt->Stand.st_dev && jetzt.st_ino == alt->Stand.st_ino;
+  return alt && DieselbeDatei(jetzt, alt->Stand);
 }
 
 // Why the rename that was to put the file in place failed, judged by what stands under the target's

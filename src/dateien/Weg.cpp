@@ -131,15 +131,14 @@ std::vector<Wegordner> ArbeitsordnerWeg(int arbeitsordner, const struct stat& st
     Deskriptor halter = StufeOeffnen(ordner, "..");
     struct stat halterStand {};
     if (*halter < 0 || ::fstat(*halter, &halterStand) != 0) return unbekannt;
-    if (halterStand.st_dev == stand.st_dev && halterStand.st_ino == stand.st_ino) break;
+    if (DieselbeDatei(halterStand, stand)) break;
     aufwaerts.push_back(Beurteilt(stand, OrdnerZaehlt(halterStand, *halter, stand, ordner)));
     gehalten = std::move(halter);
     ordner = *gehalten;
     stand = halterStand;
   }
   struct stat wurzel {};
-  if (::stat("/", &wurzel) != 0 || wurzel.st_dev != stand.st_dev || wurzel.st_ino != stand.st_ino)
-    return unbekannt;
+  if (::stat("/", &wurzel) != 0 || !DieselbeDatei(wurzel, stand)) return unbekannt;
   std::vector<Wegordner> weg = {Beurteilt(stand, true)};
   for (auto stufe = aufwaerts.rbegin(); stufe != aufwaerts.rend(); ++stufe)
     weg.push_back({stufe->Geraet, stufe->Knoten, weg.back().Zaehlt && stufe->Zaehlt});

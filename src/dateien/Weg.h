@@ -59,6 +59,11 @@ struct Aufloesung {
 // by the path it had.
 Aufloesung Aufloesen(const std::filesystem::path& datei);
 
+// Whether two looks at entries saw the very same one: the same device and the same node.
+inline bool DieselbeDatei(const struct stat& eine, const struct stat& andere) {
+  return eine.st_dev == andere.st_dev && eine.st_ino == andere.st_ino;
+}
+
 // Whether neither the group nor others may write the entry (`eintrag`, the descriptor `fd` held on
 // it): then only its owner and root can change it, or put anything in it or rename anything in it
 // where it is a folder. An ACL entry that lets anyone else write shows in the group bits, which

@@ -756,8 +756,7 @@ TEST_F(AbschlussTest, DateiEinesMitschuelersWaehrendDesSpeicherns) {
           return true;
         },
         [&] {
-          testhilfe::Ablegen(wahldatei, "vom Mitschüler", 0644);
-          if (::chown(wahldatei.c_str(), kMitschueler, kMitschuelerGruppe) != 0) std::_Exit(3);
+          if (!DateiDesMitschuelersLegen(wahldatei)) std::_Exit(3);
         });
     std::string fehler;
     if (!halt.Gefiltert || !halt.Ergebnis || !halt.Angehalten) fehler += "nicht angehalten\n";

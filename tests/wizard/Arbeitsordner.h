@@ -85,13 +85,17 @@ class ImArbeitsordner : public Assistentumgebung {
     return std::filesystem::canonical(Ordner) / name;
   }
 
+  // A file of the classmate's (0644) under the name; whether it is his.
+  static bool DateiDesMitschuelersLegen(const std::filesystem::path& datei) {
+    testhilfe::Ablegen(datei, "vom Mitschüler", 0644);
+    return ::chown(datei.c_str(), kMitschueler, kMitschuelerGruppe) == 0;
+  }
+
   // The working folder becomes the class folder with the sticky bit (3770, the teacher's and the
   // class's), in which a classmate took the given names first with files of his own (0644).
   void KlassenordnerMitDateienDesMitschuelers(const std::vector<std::string>& namen) {
-    for (const std::string& name : namen) {
-      testhilfe::Ablegen(Ordner / name, "vom Mitschüler", 0644);
-      ASSERT_EQ(::chown((Ordner / name).c_str(), kMitschueler, kMitschuelerGruppe), 0);
-    }
+    for (const std::string& name : namen)
+      ASSERT_TRUE(DateiDesMitschuelersLegen(Ordner / name)) << name;
     ASSERT_EQ(::chown(Ordner.c_str(), kLehrerin, kKlasse), 0);
     ASSERT_EQ(::chmod(Ordner.c_str(), 03770), 0);
   }
