@@ -98,10 +98,12 @@ VertrautGelesen LesenVertraut(const std::filesystem::path& datei) {
         ::openat(*ort.Ordner, ort.Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat stand {};
     if (*blick < 0 || ::fstat(*blick, &stand) != 0) return befund(Lesebefund::NichtOeffenbar);
+    ergebnis.EigeneDatei = stand.st_uid == ::geteuid();
     return befund(Urteil(stand, *blick, ort).value_or(Lesebefund::NichtOeffenbar));
   }
   struct stat stand {};
   if (::fstat(*fd, &stand) != 0) return befund(Lesebefund::NichtOeffenbar);
+  ergebnis.EigeneDatei = stand.st_uid == ::geteuid();
   if (const std::optional<Lesebefund> abgelehnt = Urteil(stand, *fd, ort))
     return befund(*abgelehnt);
   std::optional<std::string> bytes = GanzLesen(*fd, kVertrautGroesstes);

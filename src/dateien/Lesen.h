@@ -41,6 +41,9 @@ struct VertrautGelesen {
   // The full physical path of the file, the file a followed link leads to; of the link that was
   // not followed, or of the step where the way ended.
   std::filesystem::path Pfad;
+  // Whether the file that was judged belongs to this process's user: then she can mend a refusal
+  // herself. False where the way ended before the file (a link that is not followed).
+  bool EigeneDatei = false;
 };
 
 // Reads the file only where no one but root, this process's user and the owners of the folders

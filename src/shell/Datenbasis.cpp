@@ -61,9 +61,13 @@ bool KonfigurationLaden(const std::filesystem::path& datei) {
     case Dateien::Lesebefund::NichtOeffenbar:
       return Warnen(kNichtGeoeffnet);
     case Dateien::Lesebefund::AndereHingelegt:
-      return Warnen(NichtBenutzt(kAndereHingelegt, roh.Pfad, kAndereHingelegtAbhilfe));
+      return Warnen(NichtBenutzt(
+          kAndereHingelegt, roh.Pfad,
+          roh.EigeneDatei ? kAndereHingelegtAbhilfeEigene : kAndereHingelegtAbhilfeFremde));
     case Dateien::Lesebefund::AndereAendern:
-      return Warnen(NichtBenutzt(kAndereAendern, roh.Pfad, kAndereAendernAbhilfe));
+      return Warnen(NichtBenutzt(
+          kAndereAendern, roh.Pfad,
+          roh.EigeneDatei ? kAndereAendernAbhilfeEigene : kAndereAendernAbhilfeFremde));
     case Dateien::Lesebefund::Gelesen:
       break;
   }

@@ -24,16 +24,24 @@ inline constexpr std::string_view kVersionAbgelehnt =
 // Followed by the file's full path, as the program resolved it (the file a followed link leads
 // to, or the link that was not followed), and on a line of its own by what the pupil can do: the
 // configuration is not used when anyone but root, the user and the owners of the folders on its
-// way may have put it there or may change it.
+// way may have put it there or may change it. What she can do depends on whose file it is. Her
+// own she mends herself: she moves it into a folder of her own, or takes the others' write right
+// away. Another user's file (the teacher's class list, say), or a link on its way that is not
+// followed, is the teacher's to mend: moved out of a class folder, the class list would be gone
+// for the whole class, and still be another's, refused again.
 inline constexpr std::string_view kAndereHingelegt =
     "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
     "können: ";
-inline constexpr std::string_view kAndereHingelegtAbhilfe =
-    "Lege die Datei in einen Ordner, in den nur du schreiben darfst, oder frage deine Lehrerin "
-    "oder deinen Lehrer, wenn es die Klassenliste ist.";
+inline constexpr std::string_view kAndereHingelegtAbhilfeEigene =
+    "Die Datei gehört dir: Lege sie in einen Ordner, in den nur du schreiben darfst.";
+inline constexpr std::string_view kAndereHingelegtAbhilfeFremde =
+    "Frage deine Lehrerin oder deinen Lehrer, und lass die Datei, wo sie ist.";
 inline constexpr std::string_view kAndereAendern =
     "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: ";
-inline constexpr std::string_view kAndereAendernAbhilfe =
+inline constexpr std::string_view kAndereAendernAbhilfeEigene =
+    "Die Datei gehört dir: Nimm selbst den anderen Benutzern das Schreibrecht, zum Beispiel mit "
+    "dem Befehl „chmod go-w“ und ihrem Pfad.";
+inline constexpr std::string_view kAndereAendernAbhilfeFremde =
     "Lass den Eigentümer der Datei den anderen Benutzern das Schreibrecht nehmen, oder frage "
     "deine Lehrerin oder deinen Lehrer.";
 

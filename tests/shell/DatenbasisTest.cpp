@@ -1,5 +1,7 @@
 // Tests of loading the configuration file into the application-wide values, both forms and faults.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dateien/Dateitesthilfen.h"
 #include "pupil/Schueler.h"
 #include "pupil/SprachKurs.h"
 #include "regulations/APODatei.h"
@@ -212,8 +215,8 @@ TEST_F(DatenbasisTest, BeschaedigteDateiLaesstFruehereLadungStehen) {
 
 // A configuration that others than root and the user may have put there, or may change, is not
 // used, though it would load: the warning names its full path and says what to do, and loading
-// stops there, leaving what an earlier load set. The working folder is the test's own, so the
-// cases need no other user.
+// stops there, leaving what an earlier load set. The working folder and the file are the test's
+// own, so the cases need no other user, and she can mend them herself.
 TEST_F(DatenbasisTest, DateiDieAndereHinlegtenOderAendernKoennenWirdNichtBenutzt) {
   namespace fs = std::filesystem;
   const std::string pfad = (fs::current_path() / Datenbasis::kKonfigurationsdatei).string();
@@ -227,14 +230,13 @@ TEST_F(DatenbasisTest, DateiDieAndereHinlegtenOderAendernKoennenWirdNichtBenutzt
       {"Datei, die alle ändern dürfen", fs::perms(0755), fs::perms(0666),
        "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: " +
            pfad +
-           "\nLass den Eigentümer der Datei den anderen Benutzern das Schreibrecht nehmen, oder "
-           "frage deine Lehrerin oder deinen Lehrer."},
+           "\nDie Datei gehört dir: Nimm selbst den anderen Benutzern das Schreibrecht, zum "
+           "Beispiel mit dem Befehl „chmod go-w“ und ihrem Pfad."},
       {"Ordner, in den alle schreiben dürfen", fs::perms(0777), fs::perms(0644),
        "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
        "können: " +
            pfad +
-           "\nLege die Datei in einen Ordner, in den nur du schreiben darfst, oder frage deine "
-           "Lehrerin oder deinen Lehrer, wenn es die Klassenliste ist."},
+           "\nDie Datei gehört dir: Lege sie in einen Ordner, in den nur du schreiben darfst."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.Was);
@@ -250,6 +252,123 @@ TEST_F(DatenbasisTest, DateiDieAndereHinlegtenOderAendernKoennenWirdNichtBenutzt
 
     EXPECT_EQ(Warnungen, std::vector<std::string>{f.Warnung});
     PruefeKlassenliste();
+  }
+}
+
+// What the pupil is told to do depends on whose file was refused. Her own she mends herself: she
+// lays it into a folder only she may write, or takes the others' write right away. The teacher's
+// class list, a classmate's file, or a link on the way that is not followed, she leaves where it
+// is and asks the teacher: a class list moved out of its class folder would be gone for the whole
+// class, and, still another's, be refused again. Laid out as the class's users would, in each
+// folder layout a class uses, and loaded by the pupil, a member of the class, in a child process
+// of her own; a warning read back as she would read it.
+TEST_F(DatenbasisTest, WasZuTunIstRichtetSichDanachWemDieDateiGehoert) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "nur root legt Dateien anderer Benutzer an";
+  // The pupil, a classmate and the teacher, each with a group of their own, and the class's group.
+  constexpr uid_t kSchuelerin = 4391;
+  constexpr gid_t kIhreGruppe = 4392;
+  constexpr uid_t kMitschueler = 4393;
+  constexpr gid_t kSeineGruppe = 4394;
+  constexpr uid_t kLehrerin = 4395;
+  constexpr gid_t kLehrerinGruppe = 4396;
+  constexpr gid_t kKlasse = 4397;
+  const std::string hingelegt =
+      "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
+      "können: ";
+  const std::string aendern =
+      "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: ";
+  const std::string eigeneVerlegen =
+      "\nDie Datei gehört dir: Lege sie in einen Ordner, in den nur du schreiben darfst.";
+  const std::string lehrerinFragen =
+      "\nFrage deine Lehrerin oder deinen Lehrer, und lass die Datei, wo sie ist.";
+  const std::string selbstSchuetzen =
+      "\nDie Datei gehört dir: Nimm selbst den anderen Benutzern das Schreibrecht, zum Beispiel "
+      "mit dem Befehl „chmod go-w“ und ihrem Pfad.";
+  const std::string eigentuemerFragen =
+      "\nLass den Eigentümer der Datei den anderen Benutzern das Schreibrecht nehmen, oder frage "
+      "deine Lehrerin oder deinen Lehrer.";
+
+  struct Fall {
+    const char* Was;
+    // The class folder's mode, in the teacher's home; the pupil's own folder where 0.
+    mode_t Ordner;
+    uid_t Eigentuemer;
+    gid_t Gruppe;
+    mode_t Modus;
+    // The warning's words around the file's path; both empty where the file loads.
+    std::string Grund;
+    std::string Abhilfe;
+    // A link of hers under the name, to her own file in her folder, instead of a file.
+    bool Verweis = false;
+  };
+  const Fall faelle[] = {
+      {"Klassenliste der Lehrerin, Klassenordner 3770", 03770, kLehrerin, kKlasse, 0640, "", ""},
+      {"Klassenliste der Lehrerin, Klassenordner 2770", 02770, kLehrerin, kKlasse, 0640, hingelegt,
+       lehrerinFragen},
+      {"Klassenliste der Lehrerin, Klassenordner 0777", 0777, kLehrerin, kKlasse, 0640, hingelegt,
+       lehrerinFragen},
+      {"Datei des Mitschülers, Klassenordner 3770", 03770, kMitschueler, kSeineGruppe, 0644,
+       hingelegt, lehrerinFragen},
+      {"ihr Verweis auf ihre Datei, Klassenordner 3770", 03770, kSchuelerin, kIhreGruppe, 0644,
+       hingelegt, lehrerinFragen, true},
+      {"ihre Datei, Klassenordner 3770", 03770, kSchuelerin, kIhreGruppe, 0644, hingelegt,
+       eigeneVerlegen},
+      {"ihre Datei, Klassenordner 2770", 02770, kSchuelerin, kIhreGruppe, 0644, hingelegt,
+       eigeneVerlegen},
+      {"ihre Datei, Klassenordner 0777", 0777, kSchuelerin, kIhreGruppe, 0644, hingelegt,
+       eigeneVerlegen},
+      // What she may not read is judged all the same, and is hers all the same.
+      {"ihre Datei 0200, die sie nicht lesen darf, Klassenordner 2770", 02770, kSchuelerin,
+       kIhreGruppe, 0200, hingelegt, eigeneVerlegen},
+      {"Klassenliste der Lehrerin 0660, Klassenordner 3770", 03770, kLehrerin, kKlasse, 0660,
+       aendern, eigentuemerFragen},
+      {"ihre Datei 0644, ihr Ordner", 0, kSchuelerin, kIhreGruppe, 0644, "", ""},
+      {"ihre Datei 0666, ihr Ordner", 0, kSchuelerin, kIhreGruppe, 0666, aendern, selbstSchuetzen},
+      {"ihre Datei 0664 der Klasse, ihr Ordner", 0, kSchuelerin, kKlasse, 0664, aendern,
+       selbstSchuetzen},
+  };
+  const std::string bytes = konfigtest::Bytes(EinSchueler());
+  const auto anlegen = [](const fs::path& pfad, uid_t eigentuemer, gid_t gruppe, mode_t modus) {
+    if (!fs::exists(pfad)) fs::create_directory(pfad);
+    ASSERT_EQ(::chown(pfad.c_str(), eigentuemer, gruppe), 0) << pfad;
+    ASSERT_EQ(::chmod(pfad.c_str(), modus), 0) << pfad;
+  };
+  int nummer = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.Was);
+    const fs::path fall = fs::current_path() / std::to_string(++nummer);
+    fs::create_directory(fall);
+    const fs::path lena = fall / "lena";
+    anlegen(lena, kSchuelerin, kIhreGruppe, 0755);
+    anlegen(fall / "lehr", kLehrerin, kLehrerinGruppe, 0755);
+    anlegen(fall / "lehr" / "K", kLehrerin, kKlasse, f.Ordner == 0 ? 0755 : f.Ordner);
+    const fs::path von = f.Ordner == 0 ? lena : fall / "lehr" / "K";
+    const fs::path datei = von / Datenbasis::kKonfigurationsdatei;
+    if (f.Verweis) {
+      testhilfe::Ablegen(lena / "eigene.tvl", bytes, 0644);
+      ASSERT_EQ(::chown((lena / "eigene.tvl").c_str(), kSchuelerin, kIhreGruppe), 0);
+      fs::create_symlink(lena / "eigene.tvl", datei);
+      ASSERT_EQ(::lchown(datei.c_str(), f.Eigentuemer, f.Gruppe), 0);
+    } else {
+      testhilfe::Ablegen(datei, bytes, f.Modus);
+      ASSERT_EQ(::chown(datei.c_str(), f.Eigentuemer, f.Gruppe), 0);
+      ASSERT_EQ(::chmod(datei.c_str(), f.Modus), 0);
+    }
+
+    // Whether it loaded, then each warning on lines of its own.
+    const std::optional<std::string> bericht = testhilfe::AlsBenutzerBerichten(
+        kSchuelerin, kIhreGruppe, {kIhreGruppe, kKlasse}, [&]() -> std::optional<std::string> {
+          if (::chdir(von.c_str()) != 0) return std::nullopt;
+          std::string gezeigt;
+          Mitteilungen::WarnungsanzeigeSetzen(
+              [&gezeigt](const std::string& text) { gezeigt += "\n" + text; });
+          return std::string(Datenbasis::KonfigurationLaden() ? "geladen" : "nicht geladen") +
+                 gezeigt;
+        });
+    ASSERT_TRUE(bericht) << "das Kind wurde nicht zur Schülerin";
+    EXPECT_EQ(*bericht, f.Grund.empty() ? std::string("geladen")
+                                        : "nicht geladen\n" + f.Grund + datei.string() + f.Abhilfe);
   }
 }
 

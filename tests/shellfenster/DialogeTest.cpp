@@ -181,15 +181,22 @@ TEST_F(DialogeTest, WarningsThatNameAFileShowItWhole) {
           datei,
       "Das Mailkonto wird nicht benutzt, weil in seiner Datei SMTPPasswort fehlt: " + datei,
       "Das Mailkonto wird nicht benutzt, weil seine Datei nicht gelesen werden kann: " + datei,
-      // A configuration that is not used: its path, then on a line of its own what to do.
+      // A configuration that is not used: its path, then on a line of its own what to do, for the
+      // teacher's class list and for the pupil's own file.
       "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
       "können: /home/lehr/Schule/Oberstufe-Jahrgang-2025/Klassenordner-der-11b/ZIRUZurad.tvl\n"
-      "Lege die Datei in einen Ordner, in den nur du schreiben darfst, oder frage deine Lehrerin "
-      "oder deinen Lehrer, wenn es die Klassenliste ist.",
+      "Frage deine Lehrerin oder deinen Lehrer, und lass die Datei, wo sie ist.",
       "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: "
       "/home/lehr/Schule/Oberstufe-Jahrgang-2025/Klassenordner-der-11b/ZIRUZurad.tvl\n"
       "Lass den Eigentümer der Datei den anderen Benutzern das Schreibrecht nehmen, oder frage "
       "deine Lehrerin oder deinen Lehrer.",
+      "Die Konfigurationsdatei wird nicht benutzt, weil andere Benutzer sie dort hingelegt haben "
+      "können: /home/lehr/Schule/Oberstufe-Jahrgang-2025/Klassenordner-der-11b/ZIRUZurad.tvl\n"
+      "Die Datei gehört dir: Lege sie in einen Ordner, in den nur du schreiben darfst.",
+      "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer sie ändern dürfen: "
+      "/home/maximiliane.hohenzollern-sigmaringen/Oberstufe/Laufbahnplanung/ZIRUZurad.tvl\n"
+      "Die Datei gehört dir: Nimm selbst den anderen Benutzern das Schreibrecht, zum Beispiel mit "
+      "dem Befehl „chmod go-w“ und ihrem Pfad.",
       "Die Konfigurationsdatei nennt keine gültige Mailadresse der Beratungslehrer: "
       "beratung-oberstufe@gymnasium-am-schlossberg.example; "
       "stufenleitung@gymnasium-am-schlossberg.example",

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A sample that others may change is refused before it is loaded, and the start ends as it does
-// for a file that cannot be opened: the warning, with the file's full path and what to do, then
-// the end.
+// for a file that cannot be opened: the warning, with the file's full path and what to do (the
+// file is hers: she takes the others' write right away herself), then the end.
 TEST_F(StartTest, AConfigurationOthersMayChangeIsReportedAndTheProgramEnds) {
   BeispielAblegen("einzelschueler");
   std::filesystem::permissions("ZIRUZurad.tvl", std::filesystem::perms(0666));
@@ -108,8 +108,9 @@ TEST_F(StartTest, AConfigurationOthersMayChangeIsReportedAndTheProgramEnds) {
                            "Die Konfigurationsdatei wird nicht benutzt, weil auch andere Benutzer "
                            "sie ändern dürfen: " +
                            (std::filesystem::current_path() / "ZIRUZurad.tvl").string() +
-                           "\nLass den Eigentümer der Datei den anderen Benutzern das "
-                           "Schreibrecht nehmen, oder frage deine Lehrerin oder deinen Lehrer."});
+                           "\nDie Datei gehört dir: Nimm selbst den anderen Benutzern das "
+                           "Schreibrecht, zum Beispiel mit dem Befehl „chmod go-w“ und ihrem "
+                           "Pfad."});
   EXPECT_TRUE(plattform::BeendenAngefordert());
   EXPECT_TRUE(plattform::OffeneFenster().empty());
 }
