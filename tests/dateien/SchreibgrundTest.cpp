@@ -141,17 +141,27 @@ std::optional<Schreibergebnis> NurLesbarEingehaengt(const fs::path& ziel, const 
   return Schreiben(ziel);
 }
 
-// A disk that refuses to flush the bytes.
-std::optional<Schreibergebnis> MitFehlerBeimLeeren(const fs::path& ziel, const fs::path&) {
-  std::optional<Schreibergebnis> ergebnis;
-  testhilfe::MitVerweigertenAufrufen({SYS_fsync, SYS_fdatasync}, EIO, [&] {
-    ergebnis = Schreiben(ziel);
-    return true;
-  });
-  return ergebnis;
+// The save where the system answers the listed calls with the error `fehler`, as a disk or a
+// file system would: one that refuses to flush the bytes, or runs full at the rename itself.
+Speicherung MitVerweigerten(std::vector<long> aufrufe, int fehler) {
+  return
+      [aufrufe, fehler](const fs::path& ziel, const fs::path&) -> std::optional<Schreibergebnis> {
+        std::optional<Schreibergebnis> ergebnis;
+        testhilfe::MitVerweigertenAufrufen(aufrufe, fehler, [&] {
+          ergebnis = Schreiben(ziel);
+          return true;
+        });
+        return ergebnis;
+      };
 }
 
 const std::vector<long> kUmbenennen = {SYS_rename, SYS_renameat, SYS_renameat2};
+
+// The file in the making beside the target, removed by someone else.
+void TemporaereDateiEntfernen(const fs::path& ziel, const fs::path&) {
+  for (const fs::directory_entry& e : fs::directory_iterator(ziel.parent_path()))
+    if (e.path().filename().string().starts_with(".ziru-")) fs::remove(e.path());
+}
 
 // Who saves where the save is held up: the test's own user, or the pupil, a member of the class.
 enum class Speichernde { Selbst, Schuelerin };
@@ -417,8 +427,25 @@ TEST_F(Schreibgrund, JedeUrsacheAusIhremFallMitDemEintragUndIhremSatz) {
       {"Arbeitsordner entfernt und neu angelegt", InEigenemArbeitsordner,
        ImEntferntenArbeitsordner(true), Grund::WegFehlt, "arbeit", begruendung::WegFehlt},
       {"Fehler beim Leeren auf den Datenträger",
-       [](const fs::path& o) { return o / "ZIRUZurad.tvl"; }, MitFehlerBeimLeeren, Grund::Anderer,
-       "ZIRUZurad.tvl", [](const fs::path& p) { return begruendung::Systemfehler(p, EIO); }},
+       [](const fs::path& o) { return o / "ZIRUZurad.tvl"; },
+       MitVerweigerten({SYS_fsync, SYS_fdatasync}, EIO), Grund::Anderer, "ZIRUZurad.tvl",
+       [](const fs::path& p) { return begruendung::Systemfehler(p, EIO); }},
+      // What the system reports at the rename itself is the cause: a new name that needs a new
+      // block of the folder on a full disk, a file system gone read-only, the file in the making
+      // gone.
+      {"Datenträger beim Umbenennen voll, neuer Name",
+       [](const fs::path& o) { return o / "lena" / kWahldatei; },
+       MitVerweigerten(kUmbenennen, ENOSPC), Grund::KeinPlatz, std::string("lena/") + kWahldatei,
+       begruendung::KeinPlatz},
+      {"Datenträger beim Umbenennen voll, ihre Datei", IhreArbeitsdatei,
+       MitVerweigerten(kUmbenennen, ENOSPC), Grund::KeinPlatz, "lena/ZIRUZurad.tvl",
+       begruendung::KeinPlatz},
+      {"beim Umbenennen nur zum Lesen eingehängt", IhreArbeitsdatei,
+       MitVerweigerten(kUmbenennen, EROFS), Grund::NurLesbarEingehaengt, "lena/ZIRUZurad.tvl",
+       begruendung::NurLesbarEingehaengt},
+      {"Datei in Arbeit kurz vor dem Umbenennen entfernt", IhreArbeitsdatei,
+       Angehalten({kUmbenennen}, TemporaereDateiEntfernen), Grund::Vertauscht, "lena/ZIRUZurad.tvl",
+       begruendung::Vertauscht},
   };
   int nummer = 0;
   for (const Fall& f : faelle) {
@@ -428,6 +455,7 @@ TEST_F(Schreibgrund, JedeUrsacheAusIhremFallMitDemEintragUndIhremSatz) {
     KlasseAnlegen(ordner);
     const fs::path ziel = f.Anlegen(ordner);
     const std::vector<std::string> vorher = Baum(ordner);
+    const std::optional<std::string> bytes = Dateien::LesenDatei(ziel);
 
     const std::optional<Schreibergebnis> ergebnis =
         testhilfe::ImKind([&] { return f.Speichern(ziel, ordner); });
@@ -444,6 +472,7 @@ TEST_F(Schreibgrund, JedeUrsacheAusIhremFallMitDemEintragUndIhremSatz) {
     EXPECT_EQ(Dateien::Begruendung(*ergebnis), f.Satz(eintrag));
     if (f.Unveraendert) {
       EXPECT_EQ(Baum(ordner), vorher);
+      EXPECT_EQ(Dateien::LesenDatei(ziel), bytes);
     }
     if (f.Gelegt) {
       std::vector<std::string> erwartet = vorher;
