@@ -2,16 +2,20 @@
 // from /, so that a folder a classmate moved in under its name gains him nothing, and a relative
 // name gets the verdict of the working folder's physical absolute name.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dateien/Dateitesthilfen.h"
 #include "dateien/Ersatzdatei.h"
 #include "dateien/Klassenkonten.h"
+#include "dateien/KleinePlatte.h"
 #include "dateien/Lesen.h"
 
 namespace ziru {
@@ -262,6 +266,50 @@ TEST_F(Arbeitsordner, ArbeitsordnerAusserhalbDerWurzelZaehltNicht) {
       EXPECT_EQ(Baum(ordner), vorher);
     }
   }
+}
+
+// Two looks saw the very same folder only where its device and its node agree: file systems
+// number their nodes each on their own, and the roots of two tmpfs are both node 1. Lena's working
+// folder is the root of a small disk mounted in another one's root, both closed; walking up from it
+// meets the outer root, which is another folder under the same node. Her configuration there loads,
+// and her save through her own link in it is written where the link leads.
+TEST_F(Arbeitsordner, ArbeitsordnerAufEinerPlatteInEinerPlatteZaehlt) {
+  const Konto& lena = zKonten->Lena;
+  const fs::path ordner = Anlegen("platten", {});
+  const fs::path aussen = ordner / "aussen";
+  const fs::path innen = aussen / "innen";
+
+  // What she read, its bytes, whether her save went through, and what her file then holds.
+  const std::optional<std::string> bericht =
+      testhilfe::BerichtImKind([&]() -> std::optional<std::string> {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+          return std::nullopt;
+        const testhilfe::KleinePlatte aussenPlatte(aussen, 1 << 20);
+        const testhilfe::KleinePlatte innenPlatte(innen, 1 << 20);
+        struct stat a {};
+        struct stat i {};
+        if (!aussenPlatte.Bereit() || !innenPlatte.Bereit() || ::stat(aussen.c_str(), &a) != 0 ||
+            ::stat(innen.c_str(), &i) != 0 || a.st_ino != i.st_ino || a.st_dev == i.st_dev)
+          return std::nullopt;
+        Ablegen(innen / "ZIRUZurad.tvl", "Laufbahn", 0644);
+        fs::create_symlink("ZIRUZurad.tvl", innen / "wahl");
+        if (::lchown(innen.c_str(), lena.Benutzer, lena.Gruppe) != 0 ||
+            ::lchown((innen / "ZIRUZurad.tvl").c_str(), lena.Benutzer, lena.Gruppe) != 0 ||
+            ::lchown((innen / "wahl").c_str(), lena.Benutzer, lena.Gruppe) != 0 ||
+            ::chdir(innen.c_str()) != 0 ||
+            !testhilfe::BenutzerWerden(lena.Benutzer, lena.Gruppe, {lena.Gruppe}))
+          return std::nullopt;
+        const Dateien::VertrautGelesen gelesen = Dateien::LesenVertraut("ZIRUZurad.tvl");
+        const bool gespeichert = Dateien::SchreibenDateiAtomar("wahl", "neu").Gelungen();
+        return std::to_string(static_cast<int>(gelesen.Befund)) + " " + gelesen.Bytes + " " +
+               (gespeichert ? "gespeichert " : "nicht gespeichert ") +
+               Dateien::LesenDatei(innen / "ZIRUZurad.tvl").value_or("fehlt") +
+               (fs::is_symlink(innen / "wahl") ? " wahl ist ein Verweis" : "");
+      });
+  if (!bericht) GTEST_SKIP() << "der Rechner hängt keine tmpfs mit gleichem Wurzelknoten ein";
+  EXPECT_EQ(*bericht, std::to_string(static_cast<int>(Dateien::Lesebefund::Gelesen)) +
+                          " Laufbahn gespeichert neu wahl ist ein Verweis");
 }
 
 }  // namespace
