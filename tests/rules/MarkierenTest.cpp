@@ -160,6 +160,35 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly the two courses of group 2 in half-year 3: marked at once, no search, so no
         // other candidate is added.
         Regelsatz{"ErzwungeneWahlOhneSuche", {"(0,2={3,2,?,?})"}, true, true, "M3 PH3"},
+        // A forced term is marked at once only when it is the rule's one markable term. Of two
+        // markable terms the search chooses: at most three courses in all, and either exactly M3
+        // and PH3 (forced, 19) or exactly one of half-year 4. The best is D3, E4 and M3 (39)
+        // through the term that is not forced; M3 and PH3 marked at once would leave room for
+        // E4 alone (32). The forced term second, then first.
+        Regelsatz{"ErzwungenerTermNachMarkierbarem",
+                  {"(0,1={4,?,?,?};0,2={3,2,?,?})", "(0,3<{3-4,?,?,?})"},
+                  true,
+                  true,
+                  "D3 E4 M3"},
+        Regelsatz{"ErzwungenerTermVorMarkierbarem",
+                  {"(0,2={3,2,?,?};0,1={4,?,?,?})", "(0,3<{3-4,?,?,?})"},
+                  true,
+                  true,
+                  "D3 E4 M3"},
+        // Nine courses cannot be had, so the forced term is the one markable term: M3 and PH3
+        // are marked at once and nothing more (a search would add every other course).
+        Regelsatz{
+            "ErzwungenerTermAllein", {"(0,9={3-4,?,?,?};0,2={3,2,?,?})"}, true, true, "M3 PH3"},
+        // A term with another comparison character is forced like "=" but never fulfilled: only
+        // the direct marking settles its rule.
+        Regelsatz{"ErzwungenOhneVergleich", {"(0,2x{3,2,?,?})"}, true, true, "M3 PH3"},
+        // The one markable term is not forced (one of four courses): the search takes E4, the
+        // best of half-year 4, and every course of half-year 3.
+        Regelsatz{"MarkierbarerTermAlleinNichtErzwungen",
+                  {"(0,9={3-4,?,?,?};0,1={4,?,?,?})"},
+                  true,
+                  true,
+                  "D3 E3 E4 M3 PH3"},
         Regelsatz{"WennBedingungGilt", {"wenn(1=1)dann(0,1={3-4,?,?,?})"}, true, true, "M3"},
         // No rule applies: "mark0" only removes, "mark+" sets the mark again where it was.
         Regelsatz{"WennBedingungGiltNicht", {"wenn(1=2)dann(0,1={3-4,?,?,?})"}, true, true, ""},
