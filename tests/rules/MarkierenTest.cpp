@@ -77,20 +77,53 @@ TEST_F(Markieren, DreiKandidatenGenauZwei) {
 }
 
 // Of two candidates of equal value of which only one may be taken, the lower subject index wins,
-// and within one subject the earlier half-year.
+// and within one subject the earlier half-year. A third candidate worth less keeps the search
+// going past the first solution to the second of equal value, which does not replace it.
 TEST_F(Markieren, GleicherWertFruehererKandidat) {
   Laden(Block({Liste(1, {"(0,1={3-4,?,?,?})"})}));
   const KursAngabe leer{};
   auto zweiFaecher = Laufbahnschueler({
       {"E", "", {leer, leer, {true, "10", ",0,"}, {false, "", ",0,"}}},
-      {"D", "", {leer, leer, {true, "10", ",0,"}, {false, "", ",0,"}}},
+      {"D", "", {leer, leer, {true, "10", ",0,"}, {true, "05", ",0,"}}},
   });
   EXPECT_TRUE(Auswertung(*zweiFaecher).Markiere(1, true));
   EXPECT_EQ(Markiert(*zweiFaecher), "D3");
 
-  auto einFach = Laufbahnschueler({{"M", "", {leer, leer, {true, "10"}, {true, "10"}}}});
+  auto einFach = Laufbahnschueler({{"M", "", {leer, leer, {true, "10"}, {true, "10"}}},
+                                   {"D", "", {leer, leer, {true, "05"}, {false, "", ",0,"}}}});
   EXPECT_TRUE(Auswertung(*einFach).Markiere(1, true));
   EXPECT_EQ(Markiert(*einFach), "M3");
+}
+
+// A node is cut where a rule after the first unfulfilled one can no longer be fulfilled, and the
+// bound skips a branch that could at best equal the best sum. At least one course of half-year 2
+// (D2 8, E2 0) and at most one of half-year 1 (D1 and E1, 12 each): taking E1 beside D1 breaks
+// the second rule while the first is still open, and is cut; D1 and D2 (20) are the first
+// solution; adding E2, or leaving out D2 or D1, could reach 20 at the most and is skipped. Three
+// nodes decide a candidate, three return at once.
+TEST_F(Markieren, SchnittHinterOffenerRegelUndSchrankeOhneGleichstand) {
+  Laden(Block({Liste(1, {"(0,1>{2,?,?,?})", "(0,1<{1,?,?,?})"})}, {"1", "2"}));
+  auto s = Laufbahnschueler({
+      {"D", "", {{true, "12", ",0,"}, {true, "08", ",0,"}}},
+      {"E", "", {{true, "12", ",0,"}, {true, "00", ",0,"}}},
+  });
+  Auswertung auswertung(*s);
+  Markierungslauf lauf(auswertung, *s);
+  EXPECT_TRUE(lauf.Markiere(1, true));
+  EXPECT_EQ(Markiert(*s), "D1 D2");
+  EXPECT_EQ(lauf.BesuchteKnoten(), 6);
+}
+
+// A rule that the forced choice of another already breaks fails the run before any search: M3
+// and PH3 are marked at once, and at most one course of half-year 3 can no longer be had.
+TEST_F(Markieren, GebrocheneRegelScheitertOhneSuche) {
+  Laden(Block({Liste(1, {"(0,2={3,2,?,?})", "(0,1<{3,?,?,?})"})}));
+  auto s = Laufbahnschueler(Qualifikationsphase());
+  Auswertung auswertung(*s);
+  Markierungslauf lauf(auswertung, *s);
+  EXPECT_FALSE(lauf.Markiere(1, true));
+  EXPECT_EQ(lauf.BesuchteKnoten(), 0);
+  EXPECT_EQ(Markiert(*s), "");
 }
 
 // --- Rule sets on one career ------------------------------------------------------------------
@@ -117,8 +150,11 @@ TEST_P(Regelsaetze, MarkiertDieBesteZulaessigeWahl) {
   const Regelsatz& r = GetParam();
   Laden(Block({Liste(1, r.regeln)}));
   auto s = Laufbahnschueler(Qualifikationsphase());
-  EXPECT_EQ(Auswertung(*s).Markiere(1, r.neu), r.ergebnis);
+  Auswertung auswertung(*s);
+  EXPECT_EQ(auswertung.Markiere(1, r.neu), r.ergebnis);
   EXPECT_EQ(Markiert(*s), r.markiert);
+  // No run starts inside another: a condition that asks for the list being run is refused.
+  EXPECT_EQ(auswertung.VerschachtelteLaeufe(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true,
                   "D3 E3 E4 M3 PH3"},
+        // At most two of M3 and PH3, which are all its courses: the rule is settled before any
+        // search, no rule is left open, and no candidate is marked.
+        Regelsatz{"ErledigtVorDerSucheNichtsMarkiert", {"(0,2<{3,2,?,?})"}, true, true, ""},
         Regelsatz{"WennBedingungGilt", {"wenn(1=1)dann(0,1={3-4,?,?,?})"}, true, true, "M3"},
         // No rule applies: "mark0" only removes, "mark+" sets the mark again where it was.
         Regelsatz{"WennBedingungGiltNicht", {"wenn(1=2)dann(0,1={3-4,?,?,?})"}, true, true, ""},
@@ -231,6 +270,17 @@ TEST_F(Markieren, LaufInDerBedingungHatEigenenZustand) {
   EXPECT_TRUE(auswertung.Markiere(1, true));
   EXPECT_EQ(Markiert(*s, markiertest::kZusatz), "M3");
   EXPECT_EQ(Markiert(*s), "E4");
+}
+
+// A rule without a markable term ends the run before the next rule's condition is asked: the
+// run of list 2 that the second rule's condition would start never happens.
+TEST_F(Markieren, UnmarkierbareRegelEndetVorDerNaechstenBedingung) {
+  Laden(Block({Liste(1, {"(0,9={3-4,?,?,?})", "wenn(mark0(2))dann(0,1={3-4,?,?,?})"}),
+               Liste(2, {"(0,1={3,?,?,?})"}, markiertest::kZusatz)}));
+  auto s = Laufbahnschueler(Qualifikationsphase());
+  EXPECT_FALSE(Auswertung(*s).Markiere(1, true));
+  EXPECT_EQ(Markiert(*s, markiertest::kZusatz), "");
+  EXPECT_EQ(Markiert(*s), "");
 }
 
 // An error in a nested condition passes through every run, and no list stays noted as running:
