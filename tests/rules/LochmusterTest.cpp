@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DirektZeile{"ZweiZweiNull", {"1100", "0011", "0000"}, true},
                       DirektZeile{"DreiMalZwei", {"1100", "0011", "1010"}, false},
                       DirektZeile{"EineZeileMitDrei", {"1100", "1110"}, false},
+                      // Two rows with two, but a third with more.
+                      DirektZeile{"ZweiZweiDrei", {"1100", "0011", "1110"}, false},
                       DirektZeile{"NurEineMitZwei", {"1100", "1000"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
