@@ -86,6 +86,11 @@ VertrautGelesen LesenVertraut(const std::filesystem::path& datei) {
     ergebnis.Befund = b;
     return std::move(ergebnis);
   };
+  // Why the file behind the descriptor is not used, and whose it is, which the pupil is told.
+  const auto urteil = [&ergebnis, &ort](const struct stat& stand, int datei) {
+    ergebnis.EigeneDatei = stand.st_uid == ::geteuid();
+    return Urteil(stand, datei, ort);
+  };
   // Not blocking on a FIFO, never following a link put there since the way was followed; what
   // is no regular file is only opened, never read.
   const Deskriptor fd(::openat(*ort.Ordner, ort.Name.c_str(),
@@ -98,14 +103,11 @@ VertrautGelesen LesenVertraut(const std::filesystem::path& datei) {
         ::openat(*ort.Ordner, ort.Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat stand {};
     if (*blick < 0 || ::fstat(*blick, &stand) != 0) return befund(Lesebefund::NichtOeffenbar);
-    ergebnis.EigeneDatei = stand.st_uid == ::geteuid();
-    return befund(Urteil(stand, *blick, ort).value_or(Lesebefund::NichtOeffenbar));
+    return befund(urteil(stand, *blick).value_or(Lesebefund::NichtOeffenbar));
   }
   struct stat stand {};
   if (::fstat(*fd, &stand) != 0) return befund(Lesebefund::NichtOeffenbar);
-  ergebnis.EigeneDatei = stand.st_uid == ::geteuid();
-  if (const std::optional<Lesebefund> abgelehnt = Urteil(stand, *fd, ort))
-    return befund(*abgelehnt);
+  if (const std::optional<Lesebefund> abgelehnt = urteil(stand, *fd)) return befund(*abgelehnt);
   std::optional<std::string> bytes = GanzLesen(*fd, kVertrautGroesstes);
   if (!bytes) return befund(Lesebefund::NichtOeffenbar);
   ergebnis.Bytes = std::move(*bytes);

@@ -2,8 +2,6 @@
 // from /, so that a folder a classmate moved in under its name gains him nothing, and a relative
 // name gets the verdict of the working folder's physical absolute name.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,9 +280,7 @@ TEST_F(Arbeitsordner, ArbeitsordnerAufEinerPlatteInEinerPlatteZaehlt) {
   // What she read, its bytes, whether her save went through, and what her file then holds.
   const std::optional<std::string> bericht =
       testhilfe::BerichtImKind([&]() -> std::optional<std::string> {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-          return std::nullopt;
+        if (!testhilfe::EigeneEinhaengungen()) return std::nullopt;
         const testhilfe::KleinePlatte aussenPlatte(aussen, 1 << 20);
         const testhilfe::KleinePlatte innenPlatte(innen, 1 << 20);
         struct stat a {};

@@ -1,6 +1,8 @@
-// KleinePlatte: a small disk of a test's own (tmpfs), so that a write runs out of room for real.
+// KleinePlatte: mounts of a process's own, and a small disk of a test's own (tmpfs) in them, so
+// that a write runs out of room for real.
 #pragma once
 
+#include <sched.h>
 #include <sys/mount.h>
 
 #include <cerrno>
@@ -11,6 +13,15 @@
 #include <utility>
 
 namespace ziru::testhilfe {
+
+// Gives this process mounts of its own, which no other process sees and which end with it (a
+// child's, or the test process's for good); whether it has them. Only root may, and only while the
+// process has no other thread (the system refuses a mount namespace of its own to a thread that
+// shares its folders with others).
+inline bool EigeneEinhaengungen() {
+  return ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
 
 // A tmpfs of `bytes` mounted at `ort` while the object lives, its root root's and closed. Mounting
 // needs the right to, which a test may lack: Bereit then says why not (Grund).

@@ -5,7 +5,6 @@
 
 #include <grp.h>
 #include <pwd.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -16,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "dateien/KleinePlatte.h"
 
 namespace ziru::testhilfe {
 
@@ -39,14 +40,12 @@ inline bool Ausfuehren(std::vector<std::string> aufruf) {
 
 }  // namespace intern
 
-// Gives this process a copy of /etc of its own, once; whether it has one. Only root may, and only
-// while the process has no other thread (the system refuses a mount namespace of its own to a
-// thread that shares its folders with others).
+// Gives this process a copy of /etc of its own, once, in mounts of its own (EigeneEinhaengungen);
+// whether it has one.
 inline bool EigeneKontenEinrichten() {
   static const bool eingerichtet = [] {
     if (::geteuid() != 0) return false;
-    if (::unshare(CLONE_NEWNS) != 0) return false;
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (!EigeneEinhaengungen()) return false;
     std::string vorlage = (std::filesystem::temp_directory_path() / "ziru-konten-XXXXXX").string();
     if (::mkdtemp(vorlage.data()) == nullptr) return false;
     const std::string kopie = vorlage + "/etc";

@@ -1,7 +1,6 @@
 // Tests of why a write failed: every cause the writer hands back, each made by the real failure it
 // stands for, with the entry it names and the sentence the pupil reads.
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -118,15 +117,9 @@ std::optional<Schreibergebnis> UnterDateigroessengrenze(const fs::path& ziel, co
   return Dateien::SchreibenDateiAtomar(ziel, "mehr als vier Bytes");
 }
 
-// Mounts of the child's own, which end with it.
-bool EigeneEinhaengungen() {
-  return ::unshare(CLONE_NEWNS) == 0 &&
-         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
 // A disk of one page under the target's folder, and twice its room to write.
 std::optional<Schreibergebnis> AufVollerPlatte(const fs::path& ziel, const fs::path&) {
-  if (!EigeneEinhaengungen()) return std::nullopt;
+  if (!testhilfe::EigeneEinhaengungen()) return std::nullopt;
   const testhilfe::KleinePlatte platte(ziel.parent_path(), kPlattenseite);
   if (!platte.Bereit()) return std::nullopt;
   return Dateien::SchreibenDateiAtomar(ziel, std::string(2 * kPlattenseite, 'x'));
@@ -134,7 +127,7 @@ std::optional<Schreibergebnis> AufVollerPlatte(const fs::path& ziel, const fs::p
 
 // The case's folder mounted again over itself, read-only.
 std::optional<Schreibergebnis> NurLesbarEingehaengt(const fs::path& ziel, const fs::path& ordner) {
-  if (!EigeneEinhaengungen() ||
+  if (!testhilfe::EigeneEinhaengungen() ||
       ::mount(ordner.c_str(), ordner.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
       ::mount(nullptr, ordner.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
     return std::nullopt;
